@@ -1,0 +1,123 @@
+#include "platform/buttons.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+
+namespace vek {
+namespace {
+
+constexpr int captionMargin = 3;
+
+void showCaption(QAbstractButton& button, const QString& caption, TextStyle style, int room) {
+    button.setFont(shrunkToFit(style, [&](const QFont& font) { return textWidth(font, caption) <= room; }));
+    button.setText(caption);
+}
+
+} // namespace
+
+PushButton::PushButton(TextStyle style) : style_(style) {
+    connect(this, &QPushButton::clicked, this, [this] { action.raise(); });
+}
+
+void PushButton::setCaption(const QString& caption) {
+    showCaption(*this, caption, style_, width() - 2 * captionMargin);
+}
+
+bool PushButton::event(QEvent* event) {
+    switch (event->type()) {
+    // After any of these the release may never reach this button.
+    case QEvent::EnabledChange:
+    case QEvent::Hide:
+    case QEvent::WindowBlocked:
+    case QEvent::WindowDeactivate:
+    case QEvent::FocusOut:
+        endPress();
+        break;
+    default:
+        break;
+    }
+    return QPushButton::event(event);
+}
+
+void PushButton::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        endPress();
+        pointer_ = event->pos();
+        pressTaken_ = mouseDown.raise(pointer_.x(), pointer_.y());
+    }
+    if (!pressTaken_) {
+        QPushButton::mousePressEvent(event);
+    } else if (usable()) {
+        setDown(true);
+    } else {
+        endPress();
+    }
+}
+
+void PushButton::mouseMoveEvent(QMouseEvent* event) {
+    pointer_ = event->pos();
+    if (!pressTaken_) {
+        QPushButton::mouseMoveEvent(event);
+    }
+}
+
+void PushButton::mouseReleaseEvent(QMouseEvent* event) {
+    pointer_ = event->pos();
+    if (!pressTaken_) {
+        QPushButton::mouseReleaseEvent(event);
+    } else if (event->button() == Qt::LeftButton) {
+        endPress();
+    }
+}
+
+bool PushButton::usable() const {
+    return isEnabled() && isVisible() && QApplication::activeModalWidget() == nullptr;
+}
+
+void PushButton::endPress() {
+    if (std::exchange(pressTaken_, false)) {
+        setDown(false);
+        mouseUp.raise(pointer_.x(), pointer_.y());
+    }
+}
+
+// The style would tint the colour beyond recognition, and these buttons are told apart by it.
+void BevelButton::paintEvent(QPaintEvent*) {
+    constexpr double disabledOpacity = 0.4;
+    constexpr double cornerRadius = 3;
+    constexpr int pressedShade = 120;
+    constexpr int borderShade = 170;
+    const QColor face(backColor());
+
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(isEnabled() ? 1 : disabledOpacity);
+    painter.setPen(hasFocus() ? palette().color(QPalette::Highlight) : face.darker(borderShade));
+    painter.setBrush(isDown() ? face.darker(pressedShade) : face);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius, cornerRadius);
+    painter.setPen(Qt::black);
+    painter.drawText(rect(), Qt::AlignCenter, text());
+}
+
+CheckBox::CheckBox(TextStyle style) : style_(style) {
+    connect(this, &QCheckBox::toggled, this, [this] { action.raise(); });
+}
+
+void CheckBox::setCaption(const QString& caption) {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    showCaption(*this, caption, style_,
+                style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this).width());
+}
+
+void CheckBox::setValue(bool ticked) {
+    if (ticked == isChecked()) {
+        action.raise();
+    } else {
+        setChecked(ticked);
+    }
+}
+
+} // namespace vek

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace vek {
+
+using Milliseconds = std::chrono::milliseconds;
+
+// Calls back every period, from start until stop.
+class Ticker {
+public:
+    virtual ~Ticker() = default;
+
+    // Counts from now, also when it runs already.
+    virtual void start(Milliseconds period) = 0;
+    virtual void stop() = 0;
+};
+
+// The seam between the timers and time itself.
+class Clock {
+public:
+    virtual ~Clock() = default;
+
+    virtual std::unique_ptr<Ticker> makeTicker(std::function<void()> onTick) = 0;
+};
+
+class QtClock : public Clock {
+public:
+    std::unique_ptr<Ticker> makeTicker(std::function<void()> onTick) override;
+};
+
+} // namespace vek

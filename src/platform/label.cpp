@@ -1,0 +1,44 @@
+#include "platform/label.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+
+namespace vek {
+
+Label::Label(TextStyle style) : style_(style) {
+    setTextFormat(Qt::PlainText);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Label::setCaption(const QString& caption) {
+    const int ownWidth = width() - runOn_;
+    resize(ownWidth, height());
+    const int lacking =
+        wordWrap() || autoFillBackground() ? 0 : textWidth(fontFor(style_), caption) - ownWidth;
+    runOn_ = lacking > 0 ? std::min(lacking, freeRoom()) : 0;
+    resize(ownWidth + runOn_, height());
+
+    setFont(shrunkToFit(style_, [&](const QFont& font) {
+        if (wordWrap()) {
+            return QFontMetrics(font).boundingRect(rect(), Qt::TextWordWrap, caption).height() <= height();
+        }
+        return textWidth(font, caption) <= width();
+    }));
+    setText(caption);
+}
+
+// The pixels between this label and the next control on its right, or its parent's edge.
+int Label::freeRoom() const {
+    const int right = x() + width();
+    int limit = parentWidget()->width();
+    for (const QWidget* sibling : parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect box = sibling->geometry();
+        if (box.right() >= right && box.top() <= geometry().bottom() && box.bottom() >= y()) {
+            limit = std::min(limit, box.left());
+        }
+    }
+    return std::max(0, limit - right);
+}
+
+} // namespace vek

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QFont>
+#include <QPalette>
+
+#include <functional>
+
+class QWidget;
+
+namespace vek {
+
+// Sizes are logical pixels, so that the fixed layout holds at any screen resolution.
+constexpr int defaultTextSize = 13;
+
+struct TextStyle {
+    int size = defaultTextSize;
+    bool bold = true;
+    bool italic = false;
+};
+
+// One style, palette and font on every desktop: the window's own colours assume a light theme.
+void applyApplicationLook();
+
+QFont fontFor(TextStyle style);
+
+// The style's font, made smaller until `fits` accepts it.
+QFont shrunkToFit(TextStyle style, const std::function<bool(const QFont&)>& fits);
+
+// The width of one line of text.
+int textWidth(const QFont& font, const QString& text);
+
+void setPaletteColour(QWidget& widget, QPalette::ColorRole role, QRgb colour);
+
+} // namespace vek
