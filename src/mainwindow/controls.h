@@ -1,0 +1,236 @@
+#pragma once
+
+#include "platform/buttons.h"
+#include "platform/label.h"
+#include "platform/listbox.h"
+#include "platform/shapes.h"
+#include "platform/tab_panel.h"
+#include "platform/text_field.h"
+#include "platform/timer.h"
+#include "platform/value_controls.h"
+#include "platform/window.h"
+
+namespace vek {
+
+// The main window's controls, each by an accessor of its own name. regions/ describes them.
+class Controls : public Window {
+public:
+    using Window::Window;
+
+    // clang-format off
+#define VEK_CONTROL(Class, name) Class& name() const { return control<Class>(#name); } // NOLINT(bugprone-macro-parentheses)
+    // Connection bar
+    VEK_CONTROL(RoundRectangle, RoundRectangle1)
+    VEK_CONTROL(PushButton, comPBStart)
+    VEK_CONTROL(Oval, comLedKWP)
+    VEK_CONTROL(Label, comLblKWP)
+    VEK_CONTROL(Oval, comLedIn)
+    VEK_CONTROL(Label, comLblIn)
+    VEK_CONTROL(Oval, comLedOut)
+    VEK_CONTROL(Label, comLblOut)
+    VEK_CONTROL(Label, comLabelVersie)
+    VEK_CONTROL(TextField, comTfVersie)
+    VEK_CONTROL(Canvas, CanvasDuits)
+    VEK_CONTROL(Canvas, CanvasEngels)
+    VEK_CONTROL(RoundRectangle, RectDebug)
+    VEK_CONTROL(Label, Label2)
+    VEK_CONTROL(ProgressBar, ProgressBarAfritten)
+    VEK_CONTROL(PopupMenu, comPopmPoort)
+    VEK_CONTROL(Canvas, CanvasNederlands)
+
+    // Serial port and timers
+    VEK_CONTROL(Serial, comSerial)
+    VEK_CONTROL(Timer, comPortListUpdater)
+    VEK_CONTROL(Timer, comTimerIn)
+    VEK_CONTROL(Timer, comTimerOut)
+    VEK_CONTROL(Timer, vekTimerOut)
+    VEK_CONTROL(Timer, TimerToets)
+    VEK_CONTROL(Timer, TimerBrug)
+    VEK_CONTROL(Timer, TimerDatagram37)
+
+    // Left panel
+    VEK_CONTROL(RoundRectangle, RoundRectangle2)
+    VEK_CONTROL(RoundRectangle, RoundRectangle3)
+    VEK_CONTROL(Canvas, canvasInStelling)
+    VEK_CONTROL(TextField, tfBrugStand)
+    VEK_CONTROL(Label, LblAfrit1)
+    VEK_CONTROL(CheckBox, CboxSchermen)
+    VEK_CONTROL(TextField, tfBrugStandWoSensor)
+
+    // Operating panel
+    VEK_CONTROL(RoundRectangle, RectBedienscherm)
+    VEK_CONTROL(TextField, vekTfHuidig)
+    VEK_CONTROL(Label, vekLabelHuidig)
+    VEK_CONTROL(TextField, vekTfDoel)
+    VEK_CONTROL(Label, vekLabelDoel)
+    VEK_CONTROL(Slider, vekSlDoel)
+    VEK_CONTROL(PushButton, vekPbLinks)
+    VEK_CONTROL(Rectangle, Rectangle4)
+    VEK_CONTROL(Rectangle, vekLedLinks)
+    VEK_CONTROL(PushButton, vekPbKeren)
+    VEK_CONTROL(Rectangle, Rectangle5)
+    VEK_CONTROL(Rectangle, vekLedKeren)
+    VEK_CONTROL(PushButton, vekPbRechts)
+    VEK_CONTROL(Rectangle, Rectangle7)
+    VEK_CONTROL(Rectangle, vekLedRechts)
+    VEK_CONTROL(PushButton, vekPbStart)
+    VEK_CONTROL(Rectangle, Rectangle1)
+    VEK_CONTROL(Rectangle, vekLedStart)
+    VEK_CONTROL(Rectangle, Rectangle6)
+    VEK_CONTROL(Rectangle, vekLedStop)
+    VEK_CONTROL(PushButton, vekPbStop)
+    VEK_CONTROL(Rectangle, Rectangle2)
+    VEK_CONTROL(Rectangle, vekLedNoodstop)
+    VEK_CONTROL(PushButton, vekPbNoodstop)
+    VEK_CONTROL(TextField, vekTfRelais)
+    VEK_CONTROL(Label, vekLabelDoel1)
+    VEK_CONTROL(Slider, vekSlRelais)
+    VEK_CONTROL(PushButton, PushButton6)
+
+    // Settings page
+    VEK_CONTROL(TabPanel, TabPanel1)
+    VEK_CONTROL(RoundRectangle, RoundRectangle7)
+    VEK_CONTROL(Label, vekLabelMotorInstellingen)
+    VEK_CONTROL(Label, vekLabelMinimumSnelheid)
+    VEK_CONTROL(Slider, VekSliderMinimumSnelheid)
+    VEK_CONTROL(TextField, vekTextfMinSnelheid)
+    VEK_CONTROL(TextField, vekTextfMaxSnelheid)
+    VEK_CONTROL(TextField, vekTextfAantalPosities)
+    VEK_CONTROL(TextField, vekTextfKickSnelheid)
+    VEK_CONTROL(TextField, vekTextfKickDuur)
+    VEK_CONTROL(TextField, vekTextfPWM)
+    VEK_CONTROL(Slider, vekSliderMaximumSnelheid)
+    VEK_CONTROL(Slider, vekSliderAantalPosities)
+    VEK_CONTROL(Slider, vekSliderKickSnelheid)
+    VEK_CONTROL(Slider, vekSliderKickDuur)
+    VEK_CONTROL(Slider, vekSliderPWM)
+    VEK_CONTROL(TextField, vekTextFStartVertraging)
+    VEK_CONTROL(TextField, vekTextfVertragingBel)
+    VEK_CONTROL(TextField, vekTextfSensorNoodstop)
+    VEK_CONTROL(TextField, vekTextfVertragingEind)
+    VEK_CONTROL(Slider, vekSliderStartVertraging)
+    VEK_CONTROL(Slider, vekSliderVertragingBel)
+    VEK_CONTROL(Slider, vekSliderSensorNoodstop)
+    VEK_CONTROL(Slider, vekSliderVertragingEind)
+    VEK_CONTROL(Label, vekLabelVertragingen)
+    VEK_CONTROL(PushButton, vekButtonHaalWaardenOP)
+    VEK_CONTROL(PushButton, vekButtonBewaarInstellingen)
+    VEK_CONTROL(Label, vekLabelVertragingEind)
+    VEK_CONTROL(Label, vekLabelSensorNoodstop)
+    VEK_CONTROL(Label, vekLabelVertragingBel)
+    VEK_CONTROL(Label, vekLabelStartVertraging)
+    VEK_CONTROL(Label, vekLabelFrequentiePWM)
+    VEK_CONTROL(Label, vekLabelKickstartDuur)
+    VEK_CONTROL(Label, vekLabelKickstartSnelheid)
+    VEK_CONTROL(Label, vekLabelAantalPositiesAfremmen)
+    VEK_CONTROL(Label, vekLabelMaximumSnelheid)
+
+    // Maker group
+    VEK_CONTROL(RoundRectangle, RoundRectangle14)
+    VEK_CONTROL(Canvas, Canvas1)
+    VEK_CONTROL(Label, Label5)
+    VEK_CONTROL(Label, Label6)
+    VEK_CONTROL(Label, Label7)
+    VEK_CONTROL(Label, Label8)
+    VEK_CONTROL(Label, Label9)
+    VEK_CONTROL(Label, Label10)
+    VEK_CONTROL(Label, vekLblVersie)
+
+    // Communication page
+    VEK_CONTROL(RoundRectangle, RoundRectangle9)
+    VEK_CONTROL(CheckBox, vekCheckBoxCommunicatieScherm)
+    VEK_CONTROL(PushButton, vekPbCommunicatieScherm1)
+    VEK_CONTROL(Listbox, vekListboxCommunicatie)
+    VEK_CONTROL(RoundRectangle, RoundRectangle11)
+    VEK_CONTROL(Listbox, Listbox1)
+    VEK_CONTROL(Listbox, Listbox2)
+    VEK_CONTROL(PushButton, vekPbCommunicatieScherm)
+    VEK_CONTROL(PushButton, vekPbCommunicatieScherm2)
+    VEK_CONTROL(PushButton, PushButton1)
+    VEK_CONTROL(TextField, tfBrugStandHi)
+    VEK_CONTROL(TextField, tfBrugStandLo)
+    VEK_CONTROL(TextField, tfBrugStandWo)
+    VEK_CONTROL(Label, Label1)
+    VEK_CONTROL(Label, Label3)
+    VEK_CONTROL(Label, Label4)
+
+    // Jog bar
+    VEK_CONTROL(RoundRectangle, RectBedienInstelingen)
+    VEK_CONTROL(Rectangle, rec)
+    VEK_CONTROL(Rectangle, VekRect00)
+    VEK_CONTROL(Rectangle, Rectangle11)
+    VEK_CONTROL(Rectangle, VekRect11)
+    VEK_CONTROL(PushButton, VekPushBInstelStop)
+    VEK_CONTROL(PushButton, VekPushBInstel)
+    VEK_CONTROL(PushButton, VekPushBInstel1)
+    VEK_CONTROL(PushButton, VekPushBInstel2)
+    VEK_CONTROL(Rectangle, Rectangle12)
+    VEK_CONTROL(Rectangle, VekRect21)
+    VEK_CONTROL(Rectangle, Rectangle13)
+    VEK_CONTROL(Rectangle, VekRect31)
+    VEK_CONTROL(PushButton, VekPushBInstel4)
+    VEK_CONTROL(PushButton, VekPushBInstel3)
+    VEK_CONTROL(Rectangle, Rectangle10)
+    VEK_CONTROL(Rectangle, VekRect12)
+    VEK_CONTROL(Rectangle, Rectangle9)
+    VEK_CONTROL(Rectangle, VekRect22)
+    VEK_CONTROL(Rectangle, Rectangle8)
+    VEK_CONTROL(Rectangle, VekRect32)
+    VEK_CONTROL(PushButton, VekPushInstelB)
+
+    // Teach-all page
+    VEK_CONTROL(TabPanel, TabPanel2)
+    VEK_CONTROL(RoundRectangle, RoundRAfritInstel)
+    VEK_CONTROL(PushButton, pbStartInstellen)
+    VEK_CONTROL(Label, LblAfrit)
+    VEK_CONTROL(TextField, TfAfritInstel)
+    VEK_CONTROL(PushButton, PbAfritGereed)
+    VEK_CONTROL(CheckBox, CBoxAfritGroen)
+    VEK_CONTROL(BevelButton, PbAfritBewarenGroen)
+    VEK_CONTROL(BevelButton, PbAfritBewarenRood)
+    VEK_CONTROL(PushButton, PbAfritAnnuleren)
+    VEK_CONTROL(CheckBox, CBoxAfritRood)
+    VEK_CONTROL(BevelButton, PbAfritNoodstop)
+    VEK_CONTROL(Label, lblAfritNieuw)
+
+    // Change-one page
+    VEK_CONTROL(RoundRectangle, RoundRectangle16)
+    VEK_CONTROL(RoundRectangle, RoundRectangle17)
+    VEK_CONTROL(Label, lblWijzigAfritInstelbereik)
+    VEK_CONTROL(PopupMenu, PopMenuWijzigen)
+    VEK_CONTROL(Label, LblAfritten1)
+    VEK_CONTROL(Label, Label13)
+    VEK_CONTROL(TextField, TfWijzigenAfritten)
+    VEK_CONTROL(PushButton, pbStartWijzigen)
+    VEK_CONTROL(Label, LblWijzigAfrit)
+    VEK_CONTROL(PushButton, PbAfritWijzigGereed)
+    VEK_CONTROL(PushButton, PbAfritWijzigAnnuleren)
+    VEK_CONTROL(BevelButton, PbAfritWijzigStart)
+    VEK_CONTROL(BevelButton, PbAfritWijzigNoodstop)
+    VEK_CONTROL(BevelButton, PbAfritWijzigBewarenRood)
+    VEK_CONTROL(BevelButton, PbAfritWijzigBewarenGroen)
+    VEK_CONTROL(Line, Line1)
+    VEK_CONTROL(TextField, tfWijzigAfritMinimum)
+    VEK_CONTROL(Label, lblWijzigAfritMinimum)
+    VEK_CONTROL(Label, lblWijzigAfritMaximum)
+    VEK_CONTROL(TextField, tfWijzigAfritMaximum)
+    VEK_CONTROL(Line, Line2)
+    VEK_CONTROL(Line, Line3)
+    VEK_CONTROL(Line, Line4)
+    VEK_CONTROL(TextField, tfWijzigAfritHuidig)
+    VEK_CONTROL(TextField, tfWijzigAfritNieuwGroen)
+    VEK_CONTROL(TextField, tfWijzigAfritNieuwRood)
+
+    // Factory page
+    VEK_CONTROL(RoundRectangle, RoundRectangle18)
+    VEK_CONTROL(Label, lblFabrieksInstelling)
+    VEK_CONTROL(CheckBox, CboxFabriekMotor)
+    VEK_CONTROL(CheckBox, CboxFabriekAfritten)
+    VEK_CONTROL(BevelButton, PbFabrieksInstelling)
+    VEK_CONTROL(Label, lblFabrieksInstellingVerificatie)
+    VEK_CONTROL(TextField, tfFabrieksInstellingenVerificatie)
+#undef VEK_CONTROL
+    // clang-format on
+};
+
+} // namespace vek

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "mainwindow/texts.h"
+#include "protocol/datagram.h"
+#include "protocol/exit_table.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace vek {
+
+constexpr int queueCapacity = 32;
+
+// What the receiver waits for. Data byte k is awaited in phase FirstData + k - 1.
+enum class ReceivePhase : std::int32_t { Start = 0, Command = 1, Count = 2, FirstData = 3, Checksum = 20 };
+
+enum class TeachPhase : std::int32_t { Idle = 0, Running = 1 };
+enum class TeachSide : std::int32_t { Green = 0, Red = 1 };
+enum class ChangeSide : std::int32_t { Green = 1, Red = 2 };
+
+enum class Procedure { TeachAll, ChangeOne };
+
+// What the mean needs to know, beyond the sums, of samples that may lie on both sides of position 0.
+struct SampleSpread {
+    int count = 0;
+    int inFirstHalf = 0;
+    Position lowest = lastPosition;
+    Position highest = 0;
+};
+
+struct AveragingRun {
+    Procedure owner; // whose save button started it, and so who gets the mean
+    SampleSpread samples{};
+};
+
+// All that the program knows; the controls hold only what they show. Nothing resets it as a whole.
+struct ProgramState {
+    // Connection and log
+    bool KWPopen = false; // the controller has confirmed the connection
+    bool debug = false;   // datagrams are described in the log
+
+    // Receiver
+    std::int32_t inByte = 0;
+    ReceivePhase inFase = ReceivePhase::Start;
+    std::int8_t inCommando = 0;
+    std::int8_t inAantalBytes = 0;
+    std::array<std::int32_t, 12> inData{}; // from index 1; above inAantalBytes lie bytes of older frames
+    std::int32_t inChecksum = 0;
+
+    // Outgoing queue and sender
+    std::array<Datagram, queueCapacity> outData{}; // the head first
+    std::int32_t outBufferTeller = 0;              // how many wait
+    std::int32_t outChecksum = 0;
+    bool outDatagramFlag = false;       // the pause after a frame runs
+    std::int32_t outDatagramTeller = 0; // ticks of that pause
+    bool bufferFlag = false;            // a frame went out since the delay settings came in
+
+    // Operating panel and keys
+    bool draaiRichting = false; // true is left
+    std::int32_t draaiDoel = 1;
+    std::int32_t draaiHuidig = 0;
+    std::int32_t VorigeAfrit = 0;
+    bool toetsIngedrukt = false; // a key jog has had its start but not yet its stop
+
+    // Language
+    Language Taal = Language::Dutch;
+    TextTable Tekst{};
+
+    // The turntable as the controller reports it
+    ExitTable afrit{};
+    Position wijzigAfritBrug = 0;
+    double brugGraden = 0;
+
+    // Measuring a position
+    std::optional<AveragingRun> averagingRun;
+    std::uint16_t waardeHiGem = 0; // sum of the samples' high bytes
+    std::uint16_t waardeLoGem = 0; // sum of their low bytes
+    Position waardeWGem = 0;       // the last mean
+
+    // Teaching all exits
+    TeachPhase InstelFase = TeachPhase::Idle; // Running up to the end of the upload
+    TaughtExits instelAfrit{};
+    std::uint8_t instellenAfritTeller = 1; // the exit being taught
+    TeachSide afritInstelZijde = TeachSide::Green;
+    Position instellenWaardeMinimum = 0;
+    Position instellenWaardeMaximum = 0;
+    Position positieNul = 0;
+    std::uint16_t positieMax = 0;
+    std::int32_t instelAantalAfrittenGereed = 0;
+
+    // Uploading the exit table
+    std::int32_t uploadTeller = 0;           // the entry under way; 0 while no upload runs
+    std::int32_t bewaardeAfritTeller = 0;    // the last entry acknowledged
+    std::int32_t timerDatagram37Laatste = 0; // the last entry sent
+    std::int32_t timerDatagram37Teller = 0;  // how often it was sent again
+    bool timerDatagram37Flag = false;        // the next send is such a resend
+
+    // Changing one exit
+    bool wijzigenAfritFlag = false; // the procedure runs
+    bool adjustingExit = false;     // from its blue Start on
+    std::int32_t wijzigenAfritNummer = 1;
+    ChangeSide wijzigenAfritZijde = ChangeSide::Green;
+    Position wijzigAfritMinimum = 0;
+    Position wijzigAfritMaximum = 0;
+    Position wijzigAfritNieuwGroen = 0;
+    Position wijzigAfritNieuwRood = 0;
+
+    // Not used
+    std::array<std::array<std::uint16_t, 5>, 50> afritTijd{};
+    std::array<std::array<std::uint16_t, 6>, 25> verwijderenAfritten{};
+    std::array<bool, 49> RRafrit_Actief{};
+    std::int32_t BrugAfrit = 0;
+    std::int32_t Teller = 0;
+    double brugGradenStart = 0;
+    std::uint16_t TestWaarde = 0;
+    bool inDatagramFlag = false;
+    bool InstelTegenOver = false;
+    bool overNulGrens = false;
+    bool gemSensorFlag = false;
+    bool wijzigAfrit = false;
+    bool wijzigAfritInstelStop = false;
+    bool wijzifAfritInstelStop = false;
+};
+
+} // namespace vek

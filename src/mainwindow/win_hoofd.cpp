@@ -1,0 +1,52 @@
+#include "mainwindow/win_hoofd.h"
+
+#include <stdexcept>
+
+namespace vek {
+namespace {
+
+constexpr QSize contentSize(1024, 700);
+
+WinHoofd* singleInstance = nullptr;
+
+} // namespace
+
+WinHoofd::WinHoofd(Services services)
+    : Controls(std::move(services)), pictures(this->services().resourcesFolder) {
+    if (singleInstance != nullptr) {
+        throw std::logic_error("there is a main window already");
+    }
+    singleInstance = this;
+    Layout();
+    CreateControls();
+    // Added last, so it follows the Open events of the controls.
+    addOpenEvent().bind([this] { Event_Open(); });
+}
+
+WinHoofd::~WinHoofd() {
+    retire();
+    singleInstance = nullptr;
+}
+
+WinHoofd& WinHoofd::winHoofd() {
+    if (singleInstance == nullptr) {
+        throw std::logic_error("there is no main window");
+    }
+    return *singleInstance;
+}
+
+void WinHoofd::Layout() {
+    setObjectName("WinHoofd");
+    setWindowTitle("VEk Config versie 2_09");
+    setContentSize(contentSize);
+}
+
+QString WinHoofd::messageText(Message message) const {
+    return QString::fromStdString(state.Tekst[static_cast<int>(state.Taal)][static_cast<int>(message)]);
+}
+
+void WinHoofd::setPolling(bool on) const {
+    TimerBrug().setMode(on ? Timer::Mode::Repeating : Timer::Mode::Off);
+}
+
+} // namespace vek

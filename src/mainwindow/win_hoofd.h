@@ -1,0 +1,167 @@
+#pragma once
+
+#include "mainwindow/controls.h"
+#include "mainwindow/pictures.h"
+#include "mainwindow/program_state.h"
+
+namespace vek {
+
+// The program's one window. It is declared here once; each folder above defines the handlers that are
+// its business, in the file named over them. A handler is called <control>_<event>.
+class WinHoofd : public Controls {
+public:
+    // Builds every control; no handler runs before open().
+    explicit WinHoofd(Services services);
+    ~WinHoofd() override;
+
+    // The single instance, from the moment its construction starts.
+    static WinHoofd& winHoofd();
+
+    ProgramState state;
+    Pictures pictures;
+
+    // The message text in the current language.
+    QString messageText(Message message) const;
+    // Position polling: while on, the bridge position is asked five times a second.
+    void setPolling(bool on) const;
+
+    // link/connection.cpp
+    void comPBStart_Action(PushButton&);
+    void comPopmPoort_Change(PopupMenu&);
+    void comPopmPoort_Open(PopupMenu&);
+    void comPortListUpdater_Action(Timer&);
+    void comSerial_Error(Serial&);
+
+    // link/receiver.cpp
+    void comSerial_DataAvailable(Serial&);
+    void comTimerIn_Action(Timer&);
+    void dataGramIn();
+
+    // link/sender.cpp
+    // The one way to send: appends to the outgoing queue.
+    void queueDatagram(Command command, Payload data = {});
+    void queueDatagram(const Datagram& datagram);
+    void comTimerOut_Action(Timer&);
+    void vekTimerOut_Action(Timer&);
+    void datagramOut();
+
+    // link/log.cpp
+    bool RectDebug_MouseDown(RoundRectangle&, int x, int y);
+    void vekCheckBoxCommunicatieScherm_Action(CheckBox&);
+    void vekPbCommunicatieScherm1_Action(PushButton&);
+    void vekListboxCommunicatie_Open(Listbox&);
+    void vekPbCommunicatieScherm_Action(PushButton&);
+    void vekPbCommunicatieScherm2_Action(PushButton&);
+
+    // answers/dispatch.cpp
+    void inVerwerken();
+
+    // operating/panel.cpp
+    void vekSlDoel_ValueChanged(Slider&);
+    void vekSlDoel_MouseMove(Slider&, int x, int y);
+    void vekSlDoel_Open(Slider&);
+    void vekPbLinks_Action(PushButton&);
+    void vekPbKeren_Action(PushButton&);
+    void vekPbRechts_Action(PushButton&);
+    void vekPbStart_Action(PushButton&);
+    void vekPbStop_Action(PushButton&);
+    void vekPbNoodstop_Action(PushButton&);
+    void vekSlRelais_ValueChanged(Slider&);
+    void vekSlRelais_MouseMove(Slider&, int x, int y);
+    void vekSlRelais_Open(Slider&);
+    void PushButton6_Action(PushButton&);
+    void CboxSchermen_Action(CheckBox&);
+    void CboxSchermen_Open(CheckBox&);
+
+    // operating/settings.cpp
+    void VekSliderMinimumSnelheid_ValueChanged(Slider&);
+    void VekSliderMinimumSnelheid_Open(Slider&);
+    void vekSliderMaximumSnelheid_Open(Slider&);
+    void vekSliderMaximumSnelheid_ValueChanged(Slider&);
+    void vekSliderAantalPosities_Open(Slider&);
+    void vekSliderAantalPosities_ValueChanged(Slider&);
+    void vekSliderKickSnelheid_Open(Slider&);
+    void vekSliderKickSnelheid_ValueChanged(Slider&);
+    void vekSliderKickDuur_Open(Slider&);
+    void vekSliderKickDuur_ValueChanged(Slider&);
+    void vekSliderPWM_Open(Slider&);
+    void vekSliderPWM_ValueChanged(Slider&);
+    void vekSliderStartVertraging_Open(Slider&);
+    void vekSliderStartVertraging_ValueChanged(Slider&);
+    void vekSliderVertragingBel_Open(Slider&);
+    void vekSliderVertragingBel_ValueChanged(Slider&);
+    void vekSliderSensorNoodstop_Open(Slider&);
+    void vekSliderSensorNoodstop_ValueChanged(Slider&);
+    void vekSliderVertragingEind_Open(Slider&);
+    void vekSliderVertragingEind_ValueChanged(Slider&);
+    void vekButtonHaalWaardenOP_Action(PushButton&);
+    void vekButtonBewaarInstellingen_Action(PushButton&);
+
+    // exits/jog.cpp
+    void TimerToets_Action(Timer&);
+    void TimerBrug_Action(Timer&);
+    void PushButton1_Action(PushButton&);
+    void VekPushBInstelStop_Action(PushButton&);
+    bool VekPushBInstel_MouseUp(PushButton&, int x, int y);
+    bool VekPushBInstel_MouseDown(PushButton&, int x, int y);
+    void VekPushBInstel1_Action(PushButton&);
+    void VekPushBInstel2_Action(PushButton&);
+    bool VekPushBInstel4_MouseUp(PushButton&, int x, int y);
+    bool VekPushBInstel4_MouseDown(PushButton&, int x, int y);
+    void VekPushBInstel3_Action(PushButton&);
+    void VekPushInstelB_Action(PushButton&);
+
+    // exits/teach_all.cpp
+    void pbStartInstellen_Action(PushButton&);
+    void PbAfritGereed_Action(PushButton&);
+    void PbAfritBewarenGroen_Action(BevelButton&);
+    void PbAfritBewarenRood_Action(BevelButton&);
+    void PbAfritAnnuleren_Action(PushButton&);
+    void PbAfritNoodstop_Action(BevelButton&);
+    void lblAfritNieuw_Open(Label&);
+
+    // exits/teach_position.cpp
+    static void instellenAfritten(Position position);
+
+    // exits/upload.cpp
+    void TimerDatagram37_Action(Timer&);
+    static void berekenAfritten();
+    static void uploadAfritten();
+
+    // exits/change_one.cpp
+    void PopMenuWijzigen_Change(PopupMenu&);
+    void pbStartWijzigen_Action(PushButton&);
+    void LblWijzigAfrit_Open(Label&);
+    void PbAfritWijzigGereed_Action(PushButton&);
+    void PbAfritWijzigAnnuleren_Action(PushButton&);
+    void PbAfritWijzigStart_Action(BevelButton&);
+    void PbAfritWijzigNoodstop_Action(BevelButton&);
+    void PbAfritWijzigBewarenRood_Action(BevelButton&);
+    void PbAfritWijzigBewarenGroen_Action(BevelButton&);
+    void tfWijzigAfritHuidig_TextChange(TextField&);
+
+    // exits/factory_reset.cpp
+    void CboxFabriekMotor_Action(CheckBox&);
+    void CboxFabriekAfritten_Action(CheckBox&);
+    void PbFabrieksInstelling_Action(BevelButton&);
+    void tfFabrieksInstellingenVerificatie_SelChange(TextField&);
+
+    // drawing/turntable_view.cpp
+    void canvasInStelling_Paint(Canvas&, QPainter& graphics, Canvas::Areas);
+
+    // language/language.cpp
+    bool CanvasDuits_MouseDown(Canvas&, int x, int y);
+    bool CanvasEngels_MouseDown(Canvas&, int x, int y);
+    bool CanvasNederlands_MouseDown(Canvas&, int x, int y);
+    void CanvasNederlands_Open(Canvas&);
+    void Event_Open();
+    static void Taalondersteuning();
+
+private:
+    void Layout();
+
+    // construction.cpp
+    void CreateControls();
+};
+
+} // namespace vek
