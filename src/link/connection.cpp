@@ -1,0 +1,89 @@
+#include "link/connection.h"
+
+#include "mainwindow/colours.h"
+
+namespace vek {
+namespace {
+
+constexpr Translated connectCaption{"Verbind", "Connect", "Connect"};
+constexpr Translated cannotOpenText{"De geselecteerde seriele poort kan niet worden geopend!",
+                                    "The selected serial port could not be opened.",
+                                    "The selected serial port could not be opened."};
+
+void offerPortChoice(WinHoofd& window, bool offered) {
+    window.comPBStart().setCaption((offered ? connectCaption : disconnectCaption).in(window.state.Taal));
+    window.comPopmPoort().setEnabled(offered);
+    window.comPortListUpdater().setMode(offered ? Timer::Mode::Repeating : Timer::Mode::Off);
+}
+
+bool openChosenPort(WinHoofd& window) {
+    if (!window.comSerial().isOpen()) {
+        // Half a frame of the last connection would swallow the first answer of this one.
+        window.state.inFase = ReceivePhase::Start;
+    }
+    return window.comSerial().open(window.comPopmPoort().currentText());
+}
+
+void alert(WinHoofd& window, const QString& text) {
+    window.services().beep();
+    window.showMessage(text);
+}
+
+} // namespace
+
+void setConnected(WinHoofd& window, bool connected) {
+    window.state.KWPopen = connected;
+    if (!connected) {
+        window.comSerial().close();
+    }
+    window.comLedKWP().setColor(connected ? led::green : led::red);
+    window.TabPanel1().setEnabled(connected);
+    window.CboxSchermen().setValue(connected);
+}
+
+void WinHoofd::comPBStart_Action(PushButton&) {
+    if (state.KWPopen) {
+        // The port stays open until the controller has answered.
+        queueDatagram(Command::Disconnect);
+        offerPortChoice(*this, true);
+    } else if (openChosenPort(*this)) {
+        queueDatagram(Command::Connect);
+        offerPortChoice(*this, false);
+    } else {
+        alert(*this, cannotOpenText.in(state.Taal));
+    }
+}
+
+void WinHoofd::comPopmPoort_Change(PopupMenu& ports) {
+    comPBStart().setEnabled(ports.hasSelection());
+}
+
+void WinHoofd::comPopmPoort_Open(PopupMenu&) {
+    // The list is filled by its timer, so that start-up doesn't wait for it.
+}
+
+void WinHoofd::comPortListUpdater_Action(Timer&) {
+    PopupMenu& ports = comPopmPoort();
+    const QStringList names = comSerial().portNames();
+    if (names == ports.rows()) {
+        return;
+    }
+    const bool fewer = names.size() < ports.count();
+    ports.clear();
+    for (const QString& name : names) {
+        ports.addRow(name);
+    }
+    // A port that was just plugged in is most likely the last, and the one that the user wants.
+    ports.setCurrentIndex(fewer ? 0 : ports.count() - 1);
+}
+
+void WinHoofd::comSerial_Error(Serial& serial) {
+    alert(*this, "A serial port error occurred.");
+    if (!serial.isOpen()) {
+        // The device is gone, so there is nobody to ask for a disconnect.
+        offerPortChoice(*this, true);
+        setConnected(*this, false);
+    }
+}
+
+} // namespace vek

@@ -1,0 +1,54 @@
+#include "link/log.h"
+#include "link/queue.h"
+#include "mainwindow/colours.h"
+
+namespace vek {
+namespace {
+
+// The controller gets at most one frame in this many ticks of the sender.
+constexpr int ticksPerFrame = 2;
+
+// Counts this tick, and says whether the pause after the last frame still runs.
+bool pausing(ProgramState& state) {
+    if (state.outDatagramFlag && ++state.outDatagramTeller >= ticksPerFrame) {
+        state.outDatagramFlag = false;
+    }
+    return state.outDatagramFlag;
+}
+
+} // namespace
+
+void WinHoofd::queueDatagram(Command command, Payload data) {
+    queueDatagram({command, data});
+}
+
+void WinHoofd::queueDatagram(const Datagram& datagram) {
+    if (const auto lost = enqueue(state, datagram)) {
+        logDropped(*this, *lost);
+    }
+}
+
+void WinHoofd::vekTimerOut_Action(Timer&) {
+    datagramOut();
+}
+
+void WinHoofd::datagramOut() {
+    const auto datagram = pausing(state) ? std::nullopt : dequeue(state);
+    if (!datagram) {
+        return;
+    }
+    state.outChecksum = checksum(*datagram);
+    comSerial().write(frame(*datagram));
+    logSent(*this, *datagram);
+    state.outDatagramFlag = true;
+    state.outDatagramTeller = 0;
+    state.bufferFlag = true;
+    comLedOut().setColor(led::red);
+    comTimerOut().restart();
+}
+
+void WinHoofd::comTimerOut_Action(Timer&) {
+    comLedOut().setColor(led::activityGrey);
+}
+
+} // namespace vek
