@@ -1,0 +1,118 @@
+#include "operating/settings.h"
+
+#include "platform/number_text.h"
+
+namespace vek {
+namespace {
+
+struct Unit {
+    double stepsPerUnit;
+    const char* symbol;
+};
+
+constexpr Unit percent{1, "%"};
+constexpr Unit degrees{1, ""};
+constexpr Unit tenths{10, "s"};
+constexpr Unit kilohertz{1, "khz"};
+
+struct Setting {
+    Slider& (Controls::*slider)() const;
+    TextField& (Controls::*field)() const;
+    Unit unit;
+    Command answer;
+    int dataByte;
+};
+
+using Command::DelaySettings;
+using Command::MotorSettings;
+
+// The minimum speed comes before the maximum, so that the maximum wins where an answer has them crossed.
+constexpr Setting settings[] = {
+    {&Controls::VekSliderMinimumSnelheid, &Controls::vekTextfMinSnelheid, percent, MotorSettings, 1},
+    {&Controls::vekSliderMaximumSnelheid, &Controls::vekTextfMaxSnelheid, percent, MotorSettings, 2},
+    {&Controls::vekSliderAantalPosities, &Controls::vekTextfAantalPosities, degrees, MotorSettings, 5},
+    {&Controls::vekSliderKickSnelheid, &Controls::vekTextfKickSnelheid, percent, MotorSettings, 6},
+    {&Controls::vekSliderKickDuur, &Controls::vekTextfKickDuur, tenths, MotorSettings, 7},
+    {&Controls::vekSliderPWM, &Controls::vekTextfPWM, kilohertz, MotorSettings, 8},
+    {&Controls::vekSliderStartVertraging, &Controls::vekTextFStartVertraging, tenths, DelaySettings, 1},
+    {&Controls::vekSliderVertragingBel, &Controls::vekTextfVertragingBel, tenths, DelaySettings, 2},
+    {&Controls::vekSliderSensorNoodstop, &Controls::vekTextfSensorNoodstop, tenths, DelaySettings, 3},
+    {&Controls::vekSliderVertragingEind, &Controls::vekTextfVertragingEind, tenths, DelaySettings, 4},
+};
+
+// Bytes of the two writes that the controller expects but no slider sets.
+constexpr int reserved = 0;
+constexpr int delaysEnd = 1;
+
+void showValue(const WinHoofd& window, const Slider& slider) {
+    for (const Setting& setting : settings) {
+        if (&(window.*setting.slider)() == &slider) {
+            const Unit& unit = setting.unit;
+            (window.*setting.field)().showText(numberText(slider.value() / unit.stepsPerUnit) + unit.symbol);
+        }
+    }
+}
+
+} // namespace
+
+void requestSettings(WinHoofd& window) {
+    window.queueDatagram(MotorSettings);
+    window.queueDatagram(DelaySettings);
+}
+
+void showSettings(WinHoofd& window, const Datagram& answer) {
+    for (const Setting& setting : settings) {
+        const auto value = answer.data.byte(setting.dataByte);
+        if (setting.answer == answer.command && value) {
+            (window.*setting.slider)().setValue(*value);
+        }
+    }
+}
+
+void WinHoofd::vekButtonHaalWaardenOP_Action(PushButton&) {
+    requestSettings(*this);
+}
+
+void WinHoofd::vekButtonBewaarInstellingen_Action(PushButton&) {
+    const int rampLength = vekSliderAantalPosities().value();
+    queueDatagram(MotorSettings, {VekSliderMinimumSnelheid().value(), vekSliderMaximumSnelheid().value(),
+                                  rampLength, reserved, rampLength, vekSliderKickSnelheid().value(),
+                                  vekSliderKickDuur().value(), vekSliderPWM().value()});
+    queueDatagram(DelaySettings, {vekSliderStartVertraging().value(), vekSliderVertragingBel().value(),
+                                  vekSliderSensorNoodstop().value(), vekSliderVertragingEind().value(),
+                                  reserved, delaysEnd});
+}
+
+// Of the two speed sliders, the one that is moved pushes the other along.
+void WinHoofd::VekSliderMinimumSnelheid_ValueChanged(Slider& slider) {
+    showValue(*this, slider);
+    vekSliderMaximumSnelheid().setValue(std::max(slider.value(), vekSliderMaximumSnelheid().value()));
+}
+
+void WinHoofd::vekSliderMaximumSnelheid_ValueChanged(Slider& slider) {
+    showValue(*this, slider);
+    VekSliderMinimumSnelheid().setValue(std::min(slider.value(), VekSliderMinimumSnelheid().value()));
+}
+
+// clang-format off
+void WinHoofd::VekSliderMinimumSnelheid_Open(Slider& slider) { showValue(*this, slider); }
+void WinHoofd::vekSliderMaximumSnelheid_Open(Slider& slider) { showValue(*this, slider); }
+void WinHoofd::vekSliderAantalPosities_Open(Slider& slider) { showValue(*this, slider); }
+void WinHoofd::vekSliderAantalPosities_ValueChanged(Slider& slider) { showValue(*this, slider); }
+void WinHoofd::vekSliderKickSnelheid_Open(Slider& slider) { showValue(*this, slider); }
+void WinHoofd::vekSliderKickSnelheid_ValueChanged(Slider& slider) { showValue(*this, slider); }
+void WinHoofd::vekSliderKickDuur_Open(Slider& slider) { showValue(*this, slider); }
+void WinHoofd::vekSliderKickDuur_ValueChanged(Slider& slider) { showValue(*this, slider); }
+void WinHoofd::vekSliderPWM_Open(Slider& slider) { showValue(*this, slider); }
+void WinHoofd::vekSliderPWM_ValueChanged(Slider& slider) { showValue(*this, slider); }
+void WinHoofd::vekSliderStartVertraging_Open(Slider& slider) { showValue(*this, slider); }
+void WinHoofd::vekSliderStartVertraging_ValueChanged(Slider& slider) { showValue(*this, slider); }
+void WinHoofd::vekSliderVertragingBel_Open(Slider& slider) { showValue(*this, slider); }
+void WinHoofd::vekSliderVertragingBel_ValueChanged(Slider& slider) { showValue(*this, slider); }
+void WinHoofd::vekSliderSensorNoodstop_Open(Slider& slider) { showValue(*this, slider); }
+void WinHoofd::vekSliderSensorNoodstop_ValueChanged(Slider& slider) { showValue(*this, slider); }
+void WinHoofd::vekSliderVertragingEind_Open(Slider& slider) { showValue(*this, slider); }
+void WinHoofd::vekSliderVertragingEind_ValueChanged(Slider& slider) { showValue(*this, slider); }
+// clang-format on
+
+} // namespace vek
