@@ -1,0 +1,54 @@
+#include "exits/averaging.h"
+
+#include <algorithm>
+
+namespace vek {
+namespace {
+
+constexpr int middle = fullTurn / 2;
+
+} // namespace
+
+Datagram startAveraging(ProgramState& state, Procedure owner) {
+    state.averagingRun = AveragingRun{owner};
+    return {Command::PositionSample, {firstSample}};
+}
+
+void endAveraging(ProgramState& state, Procedure owner) {
+    if (state.averagingRun && state.averagingRun->owner == owner) {
+        state.averagingRun.reset();
+    }
+}
+
+bool addSample(ProgramState& state, int number, ValueTriple sample) {
+    const Position position = sample.value();
+    // No bridge stands beyond the last position: that is noise which slipped past the checksum.
+    if (!state.averagingRun || position > lastPosition) {
+        return false;
+    }
+    SampleSpread& samples = state.averagingRun->samples;
+    if (number == firstSample) {
+        samples = {};
+        state.waardeHiGem = 0;
+        state.waardeLoGem = 0;
+    }
+    if (std::min(number, samplesPerRun) != samples.count + 1) {
+        return false;
+    }
+    state.waardeHiGem += sample.high;
+    state.waardeLoGem += sample.lowByte();
+    ++samples.count;
+    samples.inFirstHalf += position < middle ? 1 : 0;
+    samples.lowest = std::min(samples.lowest, position);
+    samples.highest = std::max(samples.highest, position);
+    return true;
+}
+
+Position meanPosition(int highSum, int lowSum, const SampleSpread& samples) {
+    const bool acrossZero = samples.highest - samples.lowest > middle;
+    const int sum =
+        highSum * ValueTriple::highWeight + lowSum + (acrossZero ? samples.inFirstHalf * fullTurn : 0);
+    return wrapPosition(sum / samples.count);
+}
+
+} // namespace vek

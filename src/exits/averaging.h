@@ -1,0 +1,23 @@
+#pragma once
+
+#include "mainwindow/program_state.h"
+
+// A position is measured as the mean of ten samples. One run at a time: a new one ends the old.
+namespace vek {
+
+constexpr int firstSample = 1;
+constexpr int samplesPerRun = 10;
+
+// Returns the request for the first sample.
+Datagram startAveraging(ProgramState& state, Procedure owner);
+
+// Ends the run if it is this procedure's.
+void endAveraging(ProgramState& state, Procedure owner);
+
+// Adds the sample if it is the one that the run waits for. Sample 1 starts the sums anew.
+bool addSample(ProgramState& state, int number, ValueTriple sample);
+
+// The fraction is dropped. Samples on both sides of position 0 count as the neighbours that they are.
+Position meanPosition(int highSum, int lowSum, const SampleSpread& samples);
+
+} // namespace vek

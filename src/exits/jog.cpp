@@ -1,0 +1,116 @@
+#include "exits/jog.h"
+
+#include "mainwindow/colours.h"
+
+namespace vek {
+namespace {
+
+struct JogLamp {
+    Rectangle& (Controls::*lamp)() const;
+    JogSpeed speed;
+    Direction direction;
+    QRgb lit;
+};
+
+constexpr JogLamp jogLamps[] = {
+    {&Controls::VekRect00, JogSpeed::Stop, Direction::None, led::red},
+    {&Controls::VekRect11, JogSpeed::Slow, Direction::Right, led::yellow},
+    {&Controls::VekRect21, JogSpeed::Medium, Direction::Right, led::green},
+    {&Controls::VekRect31, JogSpeed::Fast, Direction::Right, qRgb(0, 255, 2)},
+    {&Controls::VekRect12, JogSpeed::Slow, Direction::Left, led::yellow},
+    {&Controls::VekRect22, JogSpeed::Medium, Direction::Left, led::green},
+    {&Controls::VekRect32, JogSpeed::Fast, Direction::Left, led::green},
+};
+
+void startJog(WinHoofd& window, JogSpeed speed, Direction direction) {
+    window.queueDatagram(Command::JogOrder, {speed, direction});
+    window.setPolling(true);
+}
+
+// The polling ends with the jog, so one more request shows where the bridge came to rest.
+void releaseJog(WinHoofd& window) {
+    stopJog(window);
+    window.queueDatagram(Command::Position);
+}
+
+} // namespace
+
+void stopJog(WinHoofd& window) {
+    window.queueDatagram(jogStop);
+    window.setPolling(false);
+}
+
+void enableCoarseJog(WinHoofd& window, bool enabled) {
+    for (PushButton* button : {&window.VekPushInstelB(), &window.VekPushBInstel3(), &window.VekPushBInstel1(),
+                               &window.VekPushBInstel2()}) {
+        button->setEnabled(enabled);
+    }
+}
+
+void showJog(WinHoofd& window, JogSpeed speed, Direction direction) {
+    for (const JogLamp& row : jogLamps) {
+        (window.*row.lamp)().setColor(row.speed == speed && row.direction == direction ? row.lit : led::grey);
+    }
+}
+
+// One start for each press and one stop for each release. Left wins when both keys are held.
+void WinHoofd::TimerToets_Action(Timer&) {
+    const bool left = arrowKeys().leftHeld();
+    const bool held = left || arrowKeys().rightHeld();
+    if (held && !state.toetsIngedrukt) {
+        queueDatagram(Command::Position, {left ? Direction::Left : Direction::Right, KeyJog::Pressed});
+    } else if (!held && state.toetsIngedrukt) {
+        queueDatagram(keyJogStop);
+    }
+    state.toetsIngedrukt = held;
+}
+
+void WinHoofd::TimerBrug_Action(Timer&) {
+    queueDatagram(Command::Position);
+}
+
+void WinHoofd::PushButton1_Action(PushButton&) {
+    queueDatagram(Command::Position);
+}
+
+void WinHoofd::VekPushInstelB_Action(PushButton&) {
+    startJog(*this, JogSpeed::Fast, Direction::Left);
+}
+
+void WinHoofd::VekPushBInstel3_Action(PushButton&) {
+    startJog(*this, JogSpeed::Medium, Direction::Left);
+}
+
+bool WinHoofd::VekPushBInstel4_MouseDown(PushButton&, int, int) {
+    startJog(*this, JogSpeed::Slow, Direction::Left);
+    return true;
+}
+
+bool WinHoofd::VekPushBInstel4_MouseUp(PushButton&, int, int) {
+    releaseJog(*this);
+    return false;
+}
+
+void WinHoofd::VekPushBInstelStop_Action(PushButton&) {
+    stopJog(*this);
+}
+
+bool WinHoofd::VekPushBInstel_MouseDown(PushButton&, int, int) {
+    startJog(*this, JogSpeed::Slow, Direction::Right);
+    return true;
+}
+
+bool WinHoofd::VekPushBInstel_MouseUp(PushButton&, int, int) {
+    releaseJog(*this);
+    return false;
+}
+
+void WinHoofd::VekPushBInstel1_Action(PushButton&) {
+    startJog(*this, JogSpeed::Medium, Direction::Right);
+}
+
+void WinHoofd::VekPushBInstel2_Action(PushButton&) {
+    startJog(*this, JogSpeed::Fast, Direction::Right);
+}
+
+} // namespace vek

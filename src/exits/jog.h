@@ -1,0 +1,16 @@
+#pragma once
+
+#include "mainwindow/win_hoofd.h"
+
+namespace vek {
+
+// Queues the stop order and ends the position polling.
+void stopJog(WinHoofd& window);
+
+// The four buttons whose jog runs on by itself.
+void enableCoarseJog(WinHoofd& window, bool enabled);
+
+// Lights the one lamp over the jog bar that stands for this jog.
+void showJog(WinHoofd& window, JogSpeed speed, Direction direction);
+
+} // namespace vek

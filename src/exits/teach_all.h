@@ -1,0 +1,23 @@
+#pragma once
+
+#include "mainwindow/win_hoofd.h"
+
+// Teaching all exits: for each exit the green side, half a turn, the red side; then the upload.
+namespace vek {
+
+// Enables the green save button where a side can be saved at all.
+void offerGreenSave(WinHoofd& window, bool offered);
+
+// Makes this side's save button the one to press; Done goes with the green one.
+void offerSide(WinHoofd& window, TeachSide side);
+
+// The same, and greys the other side's button.
+void moveOnToSide(WinHoofd& window, TeachSide side);
+
+// While the program turns the bridge, only its stop button can be pressed.
+void showProgramMove(WinHoofd& window, bool moving);
+
+// For good: the procedure runs once in a program run.
+void hideTeachControls(WinHoofd& window);
+
+} // namespace vek

@@ -1,0 +1,66 @@
+// What follows from one measured side of an exit being taught.
+#include "exits/ranges.h"
+#include "exits/teach_all.h"
+#include "platform/number_text.h"
+
+namespace vek {
+namespace {
+
+QString logRow(int number, const TaughtExit& exit) {
+    return QString("%1:%2/%3/%4/%5")
+        .arg(number)
+        .arg(exit.green.position)
+        .arg(static_cast<int>(exit.green.state))
+        .arg(exit.red.position)
+        .arg(static_cast<int>(exit.red.state));
+}
+
+void storeGreenSide(WinHoofd& window, Position position) {
+    ProgramState& state = window.state;
+    if (state.instellenAfritTeller == 1) {
+        const JogRange range = firstTeachRange(position);
+        state.instelAfrit = {};
+        state.positieNul = position;
+        state.instellenWaardeMinimum = range.minimum;
+        state.instellenWaardeMaximum = range.maximum;
+    }
+    state.instelAfrit.at(state.instellenAfritTeller).green = {position, ExitState::Taught};
+
+    moveOnToSide(window, TeachSide::Red);
+    window.lblAfritNieuw().setCaption(window.messageText(Message::TeachRedSide) + ' ' +
+                                      window.messageText(Message::TeachFinish));
+    window.queueDatagram(Command::TurnToPosition, {ValueTriple::of(opposite(position))});
+}
+
+void storeRedSide(WinHoofd& window, Position position) {
+    ProgramState& state = window.state;
+    const int number = state.instellenAfritTeller++;
+    TaughtExit& exit = state.instelAfrit.at(number);
+    exit.red = {position, ExitState::Taught};
+    state.instellenWaardeMinimum = teachMinimumAfter(exit.green.position);
+    if (number == 1) {
+        state.instellenWaardeMaximum = teachMaximumBefore(position);
+    }
+
+    window.Listbox1().addRow(logRow(number, exit));
+    moveOnToSide(window, TeachSide::Green);
+    window.lblAfritNieuw().setCaption(window.messageText(Message::WritingExits));
+    window.TfAfritInstel().showText(numberText(state.instellenAfritTeller));
+    window.queueDatagram(Command::JogRange, {ValueTriple::of(state.instellenWaardeMinimum),
+                                             ValueTriple::of(wrapLimit(state.instellenWaardeMaximum))});
+    window.queueDatagram(Command::TurnToPosition, {ValueTriple::of(startOfNextExit(exit.green.position))});
+}
+
+} // namespace
+
+void WinHoofd::instellenAfritten(Position position) {
+    WinHoofd& window = winHoofd();
+    if (window.state.afritInstelZijde == TeachSide::Green) {
+        storeGreenSide(window, position);
+    } else {
+        storeRedSide(window, position);
+    }
+    window.canvasInStelling().update();
+}
+
+} // namespace vek

@@ -1,0 +1,93 @@
+#include "exits/upload.h"
+
+#include "exits/table_computation.h"
+#include "exits/teach_all.h"
+#include "platform/number_text.h"
+
+namespace vek {
+namespace {
+
+constexpr int maxResends = 6;
+
+void sendEntry(WinHoofd& window, int exitNumber) {
+    ProgramState& state = window.state;
+    const ExitEntry& entry = state.afrit.at(exitNumber);
+    window.queueDatagram(Command::ExitTableWrite, {exitNumber, ValueTriple::of(entry.position), entry.state});
+    window.ProgressBarAfritten().showValue(exitNumber);
+    window.TimerDatagram37().setMode(Timer::Mode::Single);
+    state.timerDatagram37Laatste = exitNumber;
+    if (std::exchange(state.timerDatagram37Flag, false)) {
+        window.Listbox1().setText("Datagram37 niet ontvangen voor afrit:" + numberText(exitNumber));
+    } else {
+        state.timerDatagram37Teller = 0;
+    }
+}
+
+void stopUpload(WinHoofd& window) {
+    window.state.uploadTeller = 0;
+    window.TimerDatagram37().setMode(Timer::Mode::Off);
+}
+
+void finishUpload(WinHoofd& window) {
+    stopUpload(window);
+    window.state.InstelFase = TeachPhase::Idle;
+    window.ProgressBarAfritten().showValue(0);
+    window.lblAfritNieuw().setCaption(window.messageText(Message::ExitsWritten));
+    window.queueDatagram(Command::TeachMode, {TeachMode::Off});
+    window.queueDatagram(Command::ExitTableRead, {firstExit});
+}
+
+} // namespace
+
+bool uploading(const ProgramState& state) {
+    return state.uploadTeller != 0;
+}
+
+void acknowledgeEntry(WinHoofd& window, int exitNumber) {
+    if (uploading(window.state) && exitNumber == window.state.timerDatagram37Laatste) {
+        window.state.bewaardeAfritTeller = exitNumber;
+        WinHoofd::uploadAfritten();
+    }
+}
+
+void WinHoofd::berekenAfritten() {
+    WinHoofd& window = winHoofd();
+    ProgramState& state = window.state;
+    const ComputedTable computed = computeExitTable(state.instelAfrit);
+    state.afrit = computed.table;
+    state.positieNul = state.instelAfrit[1].green.position;
+    state.positieMax = state.positieNul + halfTurn;
+    window.Listbox1().addRow("Vorig: " + numberText(computed.lastTaughtSlot) +
+                             "Gemiddelde: " + numberText(computed.tailStep));
+    state.bewaardeAfritTeller = 0;
+    uploadAfritten();
+}
+
+// Sends the entry after the last one acknowledged, for the first time or again.
+void WinHoofd::uploadAfritten() {
+    WinHoofd& window = winHoofd();
+    ProgramState& state = window.state;
+    state.uploadTeller = state.bewaardeAfritTeller + 1;
+    if (state.uploadTeller > lastExit) {
+        finishUpload(window);
+        return;
+    }
+    sendEntry(window, state.uploadTeller);
+    if (state.uploadTeller == firstExit) {
+        window.lblAfritNieuw().setCaption(window.messageText(Message::WritingExits));
+        hideTeachControls(window);
+    }
+}
+
+void WinHoofd::TimerDatagram37_Action(Timer&) {
+    if (state.timerDatagram37Teller < maxResends) {
+        ++state.timerDatagram37Teller;
+        state.timerDatagram37Flag = true;
+        uploadAfritten();
+    } else {
+        stopUpload(*this);
+        showMessage("Critical error save data");
+    }
+}
+
+} // namespace vek

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "mainwindow/win_hoofd.h"
+
+// Writing the exit table to the controller, an entry at a time, each after the last was acknowledged.
+namespace vek {
+
+bool uploading(const ProgramState& state);
+
+// Goes on with the upload, if one runs and this is the entry that it waits for.
+void acknowledgeEntry(WinHoofd& window, int exitNumber);
+
+} // namespace vek
