@@ -1,0 +1,35 @@
+#pragma once
+
+#include "mainwindow/win_hoofd.h"
+
+// One function an answer. Answers are not matched with requests, and may be short: a step that needs a
+// data byte which the answer doesn't carry is skipped.
+namespace vek::answers {
+
+// connection.cpp
+void connected(WinHoofd& window, const Payload& data);
+void disconnected(WinHoofd& window, const Payload& data);
+void version(WinHoofd& window, const Payload& data);
+
+// status.cpp
+void status(WinHoofd& window, const Payload& data);
+void turnStatus(WinHoofd& window, const Payload& data);
+
+// settings.cpp
+void motorSettings(WinHoofd& window, const Payload& data);
+void delaySettings(WinHoofd& window, const Payload& data);
+void factoryReset(WinHoofd& window, const Payload& data);
+
+// positions.cpp
+void bridgePosition(WinHoofd& window, const Payload& data);
+void sensorPosition(WinHoofd& window, const Payload& data);
+void exitTableEntry(WinHoofd& window, const Payload& data);
+
+// teaching.cpp
+void jogState(WinHoofd& window, const Payload& data);
+void positionSample(WinHoofd& window, const Payload& data);
+void programMove(WinHoofd& window, const Payload& data);
+void entryStored(WinHoofd& window, const Payload& data);
+void jogRange(WinHoofd& window, const Payload& data);
+
+} // namespace vek::answers

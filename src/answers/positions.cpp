@@ -1,0 +1,54 @@
+#include "answers/answers.h"
+#include "exits/upload.h"
+#include "platform/number_text.h"
+
+#include <utility>
+
+namespace vek::answers {
+
+void bridgePosition(WinHoofd& window, const Payload& data) {
+    const auto position = data.triple(1);
+    if (!position) {
+        return;
+    }
+    ProgramState& state = window.state;
+    state.wijzigAfritBrug = position->value();
+    state.brugGraden = toDegrees(state.wijzigAfritBrug);
+    window.canvasInStelling().update();
+
+    const QString degrees = numberText(state.brugGraden);
+    window.tfBrugStand().showText(degrees);
+    window.tfBrugStandHi().showText(numberText(position->high));
+    window.tfBrugStandLo().showText(numberText(position->lowByte()));
+    window.tfBrugStandWo().showText(numberText(state.wijzigAfritBrug));
+    if (state.wijzigenAfritFlag) {
+        window.tfWijzigAfritHuidig().showText(degrees);
+    }
+}
+
+void sensorPosition(WinHoofd& window, const Payload& data) {
+    if (const auto position = data.triple(1)) {
+        window.tfBrugStandWoSensor().showText(numberText(position->value()));
+    }
+}
+
+// Each entry asks for the next, up to the last.
+void exitTableEntry(WinHoofd& window, const Payload& data) {
+    const auto number = data.byte(1);
+    const auto position = data.triple(2);
+    const auto exitState = data.byte(5);
+    ExitTable& table = window.state.afrit;
+    // During an upload the table holds what is to be written, and the controller's is the old one.
+    if (!number || !position || !exitState || *number >= std::ssize(table) || uploading(window.state)) {
+        return;
+    }
+    table[*number] = {position->value(), static_cast<ExitState>(*exitState)};
+    window.ProgressBarAfritten().showValue(*number == lastExit ? 0 : *number);
+    window.Listbox2().addRow(QString("%1=%2=%3").arg(*number).arg(position->value()).arg(*exitState));
+    window.canvasInStelling().update();
+    if (*number < lastExit) {
+        window.queueDatagram(Command::ExitTableRead, {*number + 1});
+    }
+}
+
+} // namespace vek::answers

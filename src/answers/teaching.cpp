@@ -1,0 +1,69 @@
+#include "answers/answers.h"
+#include "exits/averaging.h"
+#include "exits/change_one.h"
+#include "exits/jog.h"
+#include "exits/teach_all.h"
+#include "exits/upload.h"
+
+namespace vek::answers {
+
+void jogState(WinHoofd& window, const Payload& data) {
+    const auto speed = data.byte<JogSpeed>(1);
+    if (!speed || *speed > JogSpeed::Fast) {
+        return;
+    }
+    offerGreenSave(window, *speed == JogSpeed::Stop);
+    if (*speed == JogSpeed::Stop) {
+        showJog(window, JogSpeed::Stop, Direction::None);
+    } else if (const auto direction = data.byte<Direction>(2)) {
+        showJog(window, *speed, *direction == Direction::Right ? Direction::Right : Direction::Left);
+    }
+}
+
+// Each sample asks for the next; the last hands the mean to the procedure that asked for it.
+void positionSample(WinHoofd& window, const Payload& data) {
+    ProgramState& state = window.state;
+    const auto number = data.byte(1);
+    const auto sample = data.triple(2);
+    if (!number || !sample || !addSample(state, *number, *sample)) {
+        return;
+    }
+    if (*number < samplesPerRun) {
+        window.queueDatagram(Command::PositionSample, {*number + 1});
+        return;
+    }
+    const AveragingRun run = std::exchange(state.averagingRun, std::nullopt).value();
+    state.waardeWGem = meanPosition(state.waardeHiGem, state.waardeLoGem, run.samples);
+    if (run.owner == Procedure::ChangeOne) {
+        storeChangedSide(window, state.waardeWGem);
+    } else {
+        WinHoofd::instellenAfritten(state.waardeWGem);
+    }
+}
+
+void programMove(WinHoofd& window, const Payload& data) {
+    if (const auto move = data.byte<MoveState>(1)) {
+        showProgramMove(window, *move != MoveState::Stopped);
+    }
+}
+
+void entryStored(WinHoofd& window, const Payload& data) {
+    if (const auto exitNumber = data.byte(1)) {
+        acknowledgeEntry(window, *exitNumber);
+    }
+}
+
+void jogRange(WinHoofd& window, const Payload& data) {
+    const auto first = data.byte<RangeReport>(1);
+    if (first && *first != RangeReport::Fine) {
+        window.setPolling(false);
+    }
+    if (first == RangeReport::OutsideByFirstByte) {
+        window.showMessage(window.messageText(Message::OutsideRange));
+    }
+    if (data.byte<RangeReport>(2) == RangeReport::OutsideBySecondByte) {
+        window.showMessage(window.messageText(Message::OutsideRange));
+    }
+}
+
+} // namespace vek::answers
