@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPointer>
+
+namespace vek {
+
+// File and Edit, in English whatever the window's language.
+class MainMenuBar : public QMenuBar {
+public:
+    MainMenuBar();
+
+private:
+    void buildFileMenu();
+    void buildEditMenu();
+
+    // The field that has the focus, or had it before the menus took it.
+    QPointer<QLineEdit> field_;
+};
+
+} // namespace vek
