@@ -1,0 +1,72 @@
+#pragma once
+
+#include "protocol/exit_table.h"
+#include "simulator/bridge.h"
+#include "simulator/faulty_line.h"
+
+#include <bitset>
+
+namespace vek::sim {
+
+// What a controller keeps through a power cut.
+struct Memory {
+    Payload motorSettings;
+    Payload delaySettings;
+    ExitTable exits;
+
+    static Memory fromFactory();
+    // With the exits of a small engine shed taught.
+    static Memory inUse();
+};
+
+// A turntable controller: bytes in, bytes out through `line`, and time passed in. Its speeds and
+// timing are plausible, not those of a real one.
+class Controller {
+public:
+    Memory memory = Memory::inUse();
+    Bridge bridge{memory.exits[firstExit].position};
+    FaultyLine line;
+    std::bitset<lastExit + 1> relays;
+    bool teachMode = false;
+
+    void receive(std::span<const Byte> bytes);
+    void advance(std::chrono::milliseconds time);
+
+private:
+    // Why the bridge moves, which decides how its end is reported.
+    enum class Move { None, ToExit, ToPosition, Jog, KeyJog };
+
+    void serve(const Datagram& request);
+    void reportStatus(const Payload& data);
+    void turnToExit(const Payload& data);
+    void switchRelay(const Payload& data);
+    void stop(const Payload& data);
+    void positionOrKeyJog(const Payload& data);
+    void readExit(const Payload& data);
+    void jog(const Payload& data);
+    void sample(const Payload& data);
+    void turnToPosition(const Payload& data);
+    void writeExit(const Payload& data);
+    void changeExit(const Payload& data);
+    void switchTeachMode(const Payload& data);
+    void limitJog(const Payload& data);
+    void motorSettings(const Payload& data);
+    void delaySettings(const Payload& data);
+    void factoryReset(const Payload& data);
+
+    void begin(Move move);
+    void endMove();
+    void setStatus(TurntableStatus status);
+    std::optional<int> storeExit(const Payload& data);
+    bool insideJogRange() const;
+    double turningSpeed() const;
+    int nearestExit() const;
+
+    Bytes input_;
+    Move move_ = Move::None;
+    std::chrono::milliseconds atRest_{};
+    TurntableStatus status_ = TurntableStatus::Stopped;
+    std::optional<JogRange> jogRange_;
+};
+
+} // namespace vek::sim
