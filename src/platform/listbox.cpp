@@ -88,6 +88,7 @@ Listbox::Listbox(TextStyle style) : rows_(new Rows(this)) {
     setWordWrap(false);
     setTabKeyNavigation(false);
     setSelectionMode(SingleSelection);
+    setSelectionBehavior(SelectRows);
     setVerticalScrollMode(ScrollPerItem);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

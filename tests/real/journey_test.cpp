@@ -1,0 +1,138 @@
+// The real window on an X server, worked with xdotool, and Qt's serial port on a pseudo-terminal.
+#include "app/app.h"
+#include "platform/qt_serial_driver.h"
+#include "simulator/simulated_port.h"
+#include "tests/support/printing.h"
+
+#include <QMessageBox>
+#include <QProcess>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+// Ends the test if the condition hasn't come true after half a minute.
+#define AWAIT(condition) await([&] { return (condition); }, #condition)
+
+namespace vek::test {
+namespace {
+
+void await(const std::function<bool()>& condition, const char* text) {
+    if (!QTest::qWaitFor(condition, 30'000)) {
+        throw std::runtime_error(std::string("waited in vain for ") + text);
+    }
+}
+
+void xdotool(const QString& arguments) {
+    QProcess process;
+    process.start("xdotool", arguments.split(' '));
+    ASSERT_TRUE(process.waitForStarted());
+    AWAIT(process.state() == QProcess::NotRunning);
+    ASSERT_EQ(process.exitCode(), 0) << qPrintable(arguments);
+}
+
+void pointAt(const QWidget& control, QPoint point) {
+    AWAIT(control.isVisible() && control.isEnabled());
+    const QPoint onScreen = control.mapToGlobal(point);
+    xdotool(QString("mousemove %1 %2").arg(onScreen.x()).arg(onScreen.y()));
+}
+
+void click(const QWidget& control) {
+    pointAt(control, control.rect().center());
+    xdotool("click 1");
+}
+
+class Journey : public testing::Test {
+protected:
+    void connect() {
+        AWAIT(window->comPopmPoort().rows() == port.portNames());
+        click(window->comPBStart());
+        AWAIT(state.KWPopen && state.afrit == controller.memory.exits);
+    }
+
+    // The program turns the bridge after each save; its stop button shows meanwhile.
+    void save(const BevelButton& button) {
+        click(button);
+        AWAIT(window->PbAfritNoodstop().isVisible());
+        AWAIT(!window->PbAfritNoodstop().isVisible());
+    }
+
+    // Holds something down until the bridge has moved a little, and returns where it comes to rest.
+    Position jog(const QString& down, const QString& up) {
+        const Position start = controller.bridge.position();
+        xdotool(down);
+        AWAIT(std::abs(controller.bridge.position() - start) > 20);
+        xdotool(up);
+        AWAIT(!controller.bridge.moving() && state.wijzigAfritBrug == controller.bridge.position());
+        return controller.bridge.position();
+    }
+
+    sim::SimulatedPort port;
+    sim::Controller& controller = port.controller;
+    QtClock clock;
+    QtSerialDriver serial{[this] { return port.portNames(); }};
+    int beeps = 0;
+    std::unique_ptr<WinHoofd> window =
+        App::openMainWindow({clock, serial, [this] { ++beeps; }, App::resourcesFolder()});
+    const ProgramState& state = window->state;
+};
+
+TEST_F(Journey, FromConnectToDisconnect) {
+    connect();
+    EXPECT_EQ(window->comTfVersie().text(), "2.0 build 9");
+
+    click(window->vekPbKeren());
+    AWAIT(window->vekTfHuidig().text() == "25");
+    EXPECT_EQ(controller.bridge.position(), controller.memory.exits[25].position);
+
+    click(window->vekSliderPWM());
+    AWAIT(window->vekSliderPWM().hasFocus());
+    xdotool("key End");
+    click(window->vekButtonBewaarInstellingen());
+    AWAIT(controller.memory.motorSettings == Payload(20, 80, 15, 0, 15, 50, 5, 20));
+
+    const QTabBar& tabs = window->TabPanel1().tabBar();
+    pointAt(tabs, tabs.tabRect(1).center());
+    xdotool("click 1");
+    click(window->pbStartInstellen());
+    AWAIT(controller.teachMode);
+    const Position green = jog("keydown Left", "keyup Left");
+    EXPECT_LT(green, controller.memory.exits[25].position);
+    save(window->PbAfritBewarenGroen());
+    pointAt(window->VekPushBInstel(), {5, 5});
+    const Position red = jog("mousedown 1", "mouseup 1");
+    save(window->PbAfritBewarenRood());
+
+    click(window->PbAfritGereed());
+    AWAIT(!controller.teachMode);
+    EXPECT_EQ(controller.memory.exits[1], (ExitEntry{green, ExitState::Taught}));
+    EXPECT_EQ(controller.memory.exits[25], (ExitEntry{red, ExitState::Taught}));
+    EXPECT_EQ(std::ranges::count_if(controller.memory.exits, &ExitEntry::taught), 2);
+
+    click(window->comPBStart());
+    AWAIT(!state.KWPopen && !serial.isOpen());
+    EXPECT_EQ(beeps, 0);
+}
+
+TEST_F(Journey, HangUpAndReconnect) {
+    EXPECT_FALSE(serial.open("/dev/pts/none", 19200));
+    connect();
+    EXPECT_EQ(beeps, 0) << "opening, or failing to, is no error of the line";
+
+    controller.line.hangUp();
+    AWAIT(QApplication::activeModalWidget() != nullptr && window->comPopmPoort().count() == 0);
+    const auto& box = dynamic_cast<QMessageBox&>(*QApplication::activeModalWidget());
+    EXPECT_EQ(box.text(), "A serial port error occurred.");
+    click(*box.button(QMessageBox::Ok));
+    AWAIT(QApplication::activeModalWidget() == nullptr);
+    EXPECT_FALSE(state.KWPopen);
+
+    controller.memory = sim::Memory::fromFactory();
+    controller.line.recover();
+    AWAIT(!port.portNames().isEmpty());
+    connect();
+    EXPECT_EQ(beeps, 1);
+}
+
+} // namespace
+} // namespace vek::test

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/serial.h"
+#include "protocol/datagram.h"
+
+#include <deque>
+
+namespace vek::test {
+
+// A serial line whose other end is the test.
+class FakeSerial : public SerialDriver {
+public:
+    QStringList ports{"ttyA"};
+    bool busy = false;
+    QString openPort;
+    Bytes written; // also what was written while the port was closed
+
+    QStringList portNames() override { return ports; }
+    bool open(const QString& portName, int baud) override {
+        if (!busy && !isOpen() && baud == 19200) {
+            openPort = portName;
+            return true;
+        }
+        return false;
+    }
+    void close() override {
+        openPort.clear();
+        waiting_.clear();
+    }
+    bool isOpen() const override { return !openPort.isEmpty(); }
+    void write(std::span<const Byte> bytes) override {
+        written.insert(written.end(), bytes.begin(), bytes.end());
+    }
+    std::optional<Byte> readByte() override {
+        if (waiting_.empty()) {
+            return std::nullopt;
+        }
+        const Byte byte = waiting_.front();
+        waiting_.pop_front();
+        return byte;
+    }
+
+    void deliver(const Bytes& bytes) {
+        waiting_.insert(waiting_.end(), bytes.begin(), bytes.end());
+        dataAvailable.raise();
+    }
+    void unplug() {
+        close();
+        error.raise();
+    }
+
+private:
+    std::deque<Byte> waiting_;
+};
+
+} // namespace vek::test

@@ -1,0 +1,146 @@
+#include "tests/support/window_test.h"
+
+namespace vek::test {
+namespace {
+
+class Answers : public WindowTest {
+protected:
+    // Stop, Keren, Start, right, left and emergency stop: a colour's initial, or a dot for grey.
+    std::string lamps() const {
+        const std::map<QRgb, char> initials{
+            {led::grey, '.'}, {led::red, 'R'}, {led::green, 'G'}, {led::orange, 'O'}, {led::blue, 'B'}};
+        std::string text;
+        for (const char* name :
+             {"vekLedStop", "vekLedKeren", "vekLedStart", "vekLedRechts", "vekLedLinks", "vekLedNoodstop"}) {
+            text += initials.at(window->control<Shape>(name).color());
+        }
+        return text;
+    }
+
+    QString settings() const {
+        QStringList texts;
+        for (const auto* field : window->RoundRectangle7().findChildren<QLineEdit*>()) {
+            texts.append(field->text());
+        }
+        return texts.join(' ');
+    }
+};
+
+TEST_F(Answers, StatusSetsTheLampsAndOnlyTheUnaskedOneThePolling) {
+    click(window->vekPbLinks());
+    click(window->vekPbKeren());
+    const struct {
+        int command, status;
+        const char* lamps;
+        bool polling;
+    } steps[] = {{3, 3, ".B..OR", false}, {3, 1, ".BGO.R", false}, {10, 1, ".BGO..", true},
+                 {10, 7, ".BGO..", true}, {3, 0, "R...O.", true},  {10, 3, "R...OR", false},
+                 {10, 2, "R.G.O.", true}, {10, 0, "R...O.", false}};
+    for (int exit = 1; const auto& step : steps) {
+        answer(step.command, {step.status, ++exit});
+        EXPECT_EQ(lamps(), step.lamps) << step.command << " " << step.status;
+        EXPECT_EQ(window->TimerBrug().mode() == Timer::Mode::Repeating, step.polling)
+            << step.command << " " << step.status;
+        EXPECT_EQ(window->vekTfHuidig().text().toInt(), exit);
+    }
+}
+
+TEST_F(Answers, OnlyFirmwareBelow207IsCalledTooOld) {
+    const std::pair<std::vector<int>, bool> cases[] = {
+        {{1, 9, 50}, true}, {{2, 0, 6}, true}, {{2, 0, 7}, false}, {{2, 1, 0}, false}, {{3, 0, 2}, false}};
+    for (const auto& [version, tooOld] : cases) {
+        answer(20, version);
+        EXPECT_EQ(dismissMessages().filter("Vereist is Vek versie 2.08").size(), tooOld ? 1 : 0)
+            << version[0];
+    }
+    EXPECT_EQ(window->comTfVersie().text(), "3.0 build 2");
+}
+
+TEST_F(Answers, SettingsMoveTheSlidersWithinTheirRanges) {
+    answer(51, {60, 40, 99, 99, 20, 30, 3, 16});
+    answer(52, {1, 20, 33, 127});
+    EXPECT_EQ(settings(), "40% 40% 20 30% 0.3s 16khz 0.1s 2s 3.3s 12.7s");
+    answer(51, {70, 120, 0, 0, 0, 0, 99, 0});
+    EXPECT_EQ(settings(), "70% 100% 10 0% 2s 1khz 0.1s 2s 3.3s 12.7s");
+}
+
+TEST_F(Answers, AFactoryResetIsReadBack) {
+    for (int mode = 0;
+         const char* requests : {"", "51[] 52[]", "30[] 31[1]", "51[] 52[] 30[] 31[1]", "", ""}) {
+        answer(53, {mode++});
+        EXPECT_EQ(sent(), requests);
+    }
+}
+
+TEST_F(Answers, APositionFillsTheReadOuts) {
+    answer(30, {63, 1, 127});
+    answer(33, {39, 0, 16});
+    EXPECT_TRUE(window->tfBrugStand().text().startsWith("359.978036"));
+    EXPECT_EQ(window->tfBrugStand().cursorPosition(), 0) << "the start of the long text shows";
+    EXPECT_EQ(window->tfBrugStandHi().text(), "63");
+    EXPECT_EQ(window->tfBrugStandLo().text(), "255");
+    EXPECT_EQ(window->tfBrugStandWo().text(), "16383");
+    EXPECT_EQ(window->tfBrugStandWoSensor().text(), "10000");
+    EXPECT_EQ(window->tfWijzigAfritHuidig().text(), "");
+}
+
+TEST_F(Answers, EachTableEntryAsksForTheNextAndNoneLandsOutsideTheTable) {
+    const struct {
+        int number;
+        const char* request;
+        int progress;
+    } steps[] = {{0, "31[1]", 0}, {47, "31[48]", 47}, {50, "", 47}, {127, "", 47}, {48, "", 0}, {49, "", 48}};
+    for (const auto& [number, request, progress] : steps) {
+        answer(31, {number, 39, 0, 16, 9});
+        EXPECT_EQ(sent(), request) << number;
+        EXPECT_EQ(window->ProgressBarAfritten().value(), progress) << number;
+    }
+    EXPECT_EQ(rowsOf(window->Listbox2()).join(' '), "0=10000=9 47=10000=9 48=10000=9 49=10000=9");
+    EXPECT_EQ(state().afrit[47], (ExitEntry{10000, ExitState{9}}));
+}
+
+TEST_F(Answers, AShortOneBorrowsNothingFromEarlierFrames) {
+    const auto shortAnswer = [&](int command, const std::vector<int>& data) {
+        answer(99, {2, 2, 2, 2, 2, 2, 2, 2});
+        answer(command, data);
+    };
+    shortAnswer(20, {1, 0});
+    shortAnswer(30, {5, 0});
+    shortAnswer(33, {5, 0});
+    shortAnswer(31, {1, 5, 0, 5});
+    shortAnswer(36, {});
+    shortAnswer(53, {});
+    shortAnswer(10, {});
+    for (const char* name : {"comTfVersie", "tfBrugStand", "tfBrugStandWoSensor"}) {
+        EXPECT_EQ(window->control<TextField>(name).text(), "") << name;
+    }
+    EXPECT_EQ(state().afrit, ExitTable{});
+    run(1s);
+    EXPECT_EQ(sent(), "");
+
+    shortAnswer(3, {1});
+    EXPECT_EQ(lamps(), "..GO..");
+    EXPECT_EQ(window->vekTfHuidig().text(), "");
+    shortAnswer(51, {10, 90, 0, 0, 30, 40, 5});
+    shortAnswer(52, {7});
+    EXPECT_EQ(settings(), "10% 90% 30 40% 0.5s 1khz 0.7s 0s 0s 0s");
+    shortAnswer(41, {1});
+    EXPECT_EQ(dismissMessages().size(), 1);
+}
+
+TEST_F(Answers, LeavingTheJogRangeStopsThePollingAndWarns) {
+    const struct {
+        std::vector<int> data;
+        bool polling;
+        int warnings;
+    } cases[] = {{{0, 0}, true, 0}, {{1, 2}, false, 2}, {{0, 2}, true, 1}, {{200, 0}, false, 0}};
+    for (const auto& [data, polling, warnings] : cases) {
+        window->setPolling(true);
+        answer(41, data);
+        EXPECT_EQ(window->TimerBrug().mode() == Timer::Mode::Repeating, polling);
+        EXPECT_EQ(dismissMessages(), QStringList(warnings, "Buiten groene gebied, stel opnieuw in!"));
+    }
+}
+
+} // namespace
+} // namespace vek::test

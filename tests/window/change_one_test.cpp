@@ -1,0 +1,142 @@
+#include "tests/support/window_test.h"
+
+namespace vek::test {
+namespace {
+
+class ChangeOne : public WindowTest {
+protected:
+    // The initials of the buttons that are enabled: blue Start, green, red, Done, Cancel.
+    std::string offered() const {
+        return enabledAmong({{"PbAfritWijzigStart", 'B'},
+                             {"PbAfritWijzigBewarenGroen", 'G'},
+                             {"PbAfritWijzigBewarenRood", 'R'},
+                             {"PbAfritWijzigGereed", 'D'},
+                             {"PbAfritWijzigAnnuleren", 'C'}});
+    }
+
+    void startOn(const char* slot) {
+        click(window->pbStartWijzigen());
+        window->PopMenuWijzigen().setCurrentText(slot);
+        click(window->PbAfritWijzigStart());
+    }
+
+    void bridgeAt(int position) { answer(30, {position / 256, position / 128 % 2, position % 128}); }
+
+    // Exit 3 between its neighbours, up to the point where its red side can be saved.
+    void saveGreenSideOfExit3() {
+        state().afrit = controller.memory.exits;
+        startOn("3");
+        bridgeAt(1700);
+        click(window->PbAfritWijzigBewarenGroen());
+        answerSamples(1700);
+        bridgeAt(9900);
+        sent();
+    }
+
+    void jogFor(PushButton& button, Milliseconds time) {
+        press(button);
+        run(time);
+        release(button);
+        settle();
+    }
+};
+
+TEST_F(ChangeOne, OffersTheTaughtSlotsAndSendsTheRangeBetweenTheNeighbours) {
+    state().afrit = controller.memory.exits;
+    state().afrit[2].position = 2000;
+    state().afrit[4].position = 3000;
+    click(window->pbStartWijzigen());
+    EXPECT_EQ(window->PopMenuWijzigen().rows().join(' '), "1 3 5 7 13 20");
+    EXPECT_EQ(offered(), "C");
+    window->PopMenuWijzigen().setCurrentText("3");
+    EXPECT_EQ(window->TfWijzigenAfritten().text(), "27");
+    click(window->PbAfritWijzigStart());
+    EXPECT_EQ(sent(), "41[7,1,125,11,1,11] 5[1,3]");
+    EXPECT_TRUE(window->tfWijzigAfritMinimum().text().startsWith("44.93"));
+    EXPECT_TRUE(window->VekPushBInstel().isEnabled() && !window->VekPushBInstel1().isEnabled());
+
+    for (const auto& [position, inside] :
+         {std::pair(2045, false), {2046, true}, {2954, true}, {2955, false}}) {
+        bridgeAt(position);
+        EXPECT_EQ(offered(), inside ? "GC" : "C") << position;
+        EXPECT_EQ(window->Line4().color(), inside ? qRgb(0, 128, 0) : qRgb(255, 0, 0));
+    }
+}
+
+TEST_F(ChangeOne, EndsWithBothSidesInTheControllerAlsoAcrossZero) {
+    ExitTable expected = controller.memory.exits;
+    expected[2].position = 16100;
+    expected[3].position = 16380;
+    expected[4].position = 300;
+    controller.memory.exits = expected;
+    connectController();
+
+    startOn("3");
+    settle();
+    jogFor(window->VekPushBInstel(), 1s);
+    expected[3].position = controller.bridge.position();
+    EXPECT_LT(expected[3].position, 100);
+    click(window->PbAfritWijzigBewarenGroen());
+    settle();
+    EXPECT_THAT(sent(), testing::HasSubstr("35[10] 5[1,27] 30[]"));
+
+    jogFor(window->VekPushBInstel4(), 1s);
+    expected[27].position = controller.bridge.position();
+    click(window->PbAfritWijzigBewarenRood());
+    settle();
+    EXPECT_NE(controller.memory.exits, expected);
+    click(window->PbAfritWijzigGereed());
+    settle();
+    EXPECT_EQ(controller.memory.exits, expected);
+    EXPECT_EQ(state().afrit, expected);
+}
+
+TEST_F(ChangeOne, DoneWaitsForTheRedMean) {
+    saveGreenSideOfExit3();
+    EXPECT_EQ(offered(), "RC");
+    click(window->PbAfritWijzigBewarenRood());
+    EXPECT_EQ(offered(), "C");
+    answerSamples(9900);
+    EXPECT_EQ(offered(), "DC");
+    click(window->PbAfritWijzigGereed());
+    EXPECT_THAT(sent(), testing::EndsWith("35[10] 38[3,6,1,36,1] 38[27,38,1,44,1] 31[1]"));
+}
+
+TEST_F(ChangeOne, DoneAndCancelLeaveNoButtonThatActsOnTheExit) {
+    for (PushButton* end : {&window->PbAfritWijzigGereed(), &window->PbAfritWijzigAnnuleren()}) {
+        saveGreenSideOfExit3();
+        click(window->PbAfritWijzigBewarenRood());
+        answerSamples(9900);
+        bridgeAt(9901);
+        EXPECT_EQ(offered(), "RDC");
+        click(*end);
+        window->tfWijzigAfritHuidig().showText("217");
+        EXPECT_EQ(offered(), "");
+        EXPECT_EQ(window->PopMenuWijzigen().count(), 0);
+        EXPECT_FALSE(window->RectBedienInstelingen().isEnabled());
+        EXPECT_TRUE(window->VekPushBInstel1().isEnabledTo(&window->RectBedienInstelingen()));
+    }
+    click(window->pbStartWijzigen());
+    bridgeAt(9900);
+    EXPECT_EQ(offered(), "C") << "inside the old range, but no exit is chosen";
+}
+
+TEST_F(ChangeOne, AMeanGoesOnlyToTheProcedureThatAskedForIt) {
+    saveGreenSideOfExit3();
+    click(window->PbAfritWijzigBewarenRood());
+    click(window->PbAfritWijzigAnnuleren());
+    answerSamples(9900);
+    EXPECT_EQ(sent(), "35[1] 31[1]");
+
+    click(window->pbStartInstellen());
+    click(window->PbAfritBewarenGroen());
+    click(window->pbStartWijzigen());
+    click(window->PbAfritWijzigAnnuleren());
+    click(window->pbStartWijzigen());
+    answerSamples(5000);
+    EXPECT_THAT(sent(), testing::EndsWith("35[10] 36[51,1,7]"));
+    EXPECT_EQ(offered(), "C");
+}
+
+} // namespace
+} // namespace vek::test

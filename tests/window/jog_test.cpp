@@ -1,0 +1,144 @@
+#include "tests/support/window_test.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QRegularExpression>
+
+namespace vek::test {
+namespace {
+
+class Jog : public WindowTest {
+protected:
+    Jog() { window->CboxSchermen().setValue(false); }
+
+    void key(Qt::Key key, bool down, bool autoRepeat = false) {
+        QTest::simulateEvent(window->windowHandle(), down, key, {}, {}, autoRepeat);
+        run(220ms);
+    }
+};
+
+TEST_F(Jog, CoarseButtonsRunOnAndPollUntilStop) {
+    const std::pair<const char*, const char*> buttons[] = {{"VekPushInstelB", "32[3,2]"},
+                                                           {"VekPushBInstel3", "32[2,2]"},
+                                                           {"VekPushBInstel1", "32[2,1]"},
+                                                           {"VekPushBInstel2", "32[3,1]"}};
+    for (const auto& [name, order] : buttons) {
+        click(window->control<PushButton>(name));
+        run(450ms);
+        click(window->VekPushBInstelStop());
+        run(1s);
+        EXPECT_EQ(sent(), std::string(order) + " 30[] 30[] 32[0,0]");
+    }
+}
+
+TEST_F(Jog, AHeldButtonGetsExactlyOneStopHoweverThePressEnds) {
+    PushButton& button = window->VekPushBInstel();
+    QWidget otherWindow;
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"released elsewhere", [&] { release(window->vekTfDoel()); }},
+        {"disabled", [&] { window->CboxSchermen().setValue(true); }},
+        {"hidden", [&] { reveal(window->Listbox1()); }},
+        {"message box", [&] { window->showMessage("stop"); }},
+        {"menu", [&] { QTest::keyClick(window->windowHandle(), Qt::Key_F, Qt::AltModifier); }},
+        {"other window", [&] { otherWindow.show(); }},
+    };
+    for (const auto& [what, end] : endings) {
+        press(button);
+        QTest::mouseClick(&button, Qt::RightButton);
+        EXPECT_EQ(sent(), "32[1,1]") << what;
+        end();
+        QApplication::processEvents();
+        EXPECT_EQ(sent(), "32[0,0] 30[]") << what;
+
+        release(button);
+        dismissMessages();
+        window->menuBar()->actions().first()->menu()->close();
+        window->CboxSchermen().setValue(false);
+        run(1s);
+        EXPECT_EQ(sent(), "") << what;
+    }
+}
+
+TEST_F(Jog, AHeldButtonIsStoppedWhenTheRangeWarningInterruptsIt) {
+    connectController();
+    window->CboxSchermen().setValue(false);
+    window->queueDatagram(Command::JogRange, {ValueTriple::of(950), ValueTriple::of(2000)});
+    press(window->VekPushBInstel4());
+    settle();
+    EXPECT_THAT(sent(), testing::ContainsRegex(R"(32\[1,2\].* 32\[0,0\] 30\[\]$)"));
+    EXPECT_EQ(dismissMessages(), QStringList{"Buiten groene gebied, stel opnieuw in!"});
+    release(window->VekPushBInstel4());
+    EXPECT_EQ(sent(), "");
+}
+
+TEST_F(Jog, ArrowKeysSendOneStartAndOneStop) {
+    key(Qt::Key_Right, true);
+    key(Qt::Key_Right, false, true);
+    key(Qt::Key_Right, true, true);
+    key(Qt::Key_Left, true);
+    key(Qt::Key_Right, false);
+    EXPECT_EQ(sent(), "30[1,1]");
+    key(Qt::Key_Left, false);
+    EXPECT_EQ(sent(), "30[0,0]");
+
+    QTest::keyPress(window->windowHandle(), Qt::Key_Right);
+    key(Qt::Key_Left, true);
+    EXPECT_EQ(sent(), "30[2,1]") << "left wins";
+}
+
+TEST_F(Jog, AHeldKeyIsStoppedWhenItsReleaseWouldGoElsewhere) {
+    key(Qt::Key_Left, true);
+    window->showMessage("stop");
+    key(Qt::Key_Left, true, true);
+    EXPECT_EQ(sent(), "30[2,1] 30[0,0]");
+    dismissMessages();
+
+    key(Qt::Key_Left, true);
+    QWidget otherWindow;
+    otherWindow.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&otherWindow));
+    run(220ms);
+    EXPECT_EQ(sent(), "30[2,1] 30[0,0]");
+}
+
+TEST_F(Jog, ArrowKeysMoveNoControlButACaret) {
+    const auto pressRightOn = [&](QWidget& control) {
+        reveal(control);
+        control.setFocus();
+        key(Qt::Key_Right, true);
+        key(Qt::Key_Right, false);
+        EXPECT_TRUE(control.hasFocus());
+        EXPECT_EQ(sent(), "30[1,1] 30[0,0]");
+    };
+    pressRightOn(window->vekButtonHaalWaardenOP());
+    pressRightOn(window->vekSliderPWM());
+    EXPECT_EQ(window->vekSliderPWM().value(), 1);
+    pressRightOn(window->TabPanel1().tabBar());
+    EXPECT_EQ(window->TabPanel1().tabBar().currentIndex(), 0);
+    window->tfBrugStandWo().showText("123");
+    pressRightOn(window->tfBrugStandWo());
+    EXPECT_EQ(window->tfBrugStandWo().cursorPosition(), 1);
+}
+
+TEST_F(Jog, OneLampShowsWhatTheControllerReports) {
+    const struct {
+        std::vector<int> data;
+        const char* lamp;
+        QRgb colour;
+    } steps[] = {{{1, 1}, "VekRect11", led::yellow}, {{1, 0}, "VekRect12", led::yellow},
+                 {{2, 1}, "VekRect21", led::green},  {{2, 5}, "VekRect22", led::green},
+                 {{0, 2}, "VekRect00", led::red},    {{3, 1}, "VekRect31", qRgb(0, 255, 2)},
+                 {{3, 2}, "VekRect32", led::green},  {{4, 1}, "VekRect32", led::green},
+                 {{1}, "VekRect32", led::green},     {{0}, "VekRect00", led::red}};
+    for (const auto& [data, lit, colour] : steps) {
+        answer(32, data);
+        for (const auto* lamp : window->findChildren<QWidget*>(QRegularExpression("^VekRect"))) {
+            EXPECT_EQ(dynamic_cast<const Shape&>(*lamp).color(),
+                      lamp->objectName() == lit ? colour : led::grey)
+                << lit;
+        }
+    }
+}
+
+} // namespace
+} // namespace vek::test

@@ -1,0 +1,164 @@
+#include "tests/support/window_test.h"
+
+namespace vek::test {
+namespace {
+
+using Link = WindowTest;
+
+TEST_F(Link, SendsInOrderOnEverySecondTick) {
+    for (int number = 1; number <= 3; ++number) {
+        window->queueDatagram(Command::ExitTableRead, {number});
+    }
+    std::vector<std::string> ticks;
+    for (int tick = 1; tick <= 8; ++tick) {
+        if (tick == 8) {
+            window->queueDatagram(Command::Status);
+        }
+        clock.advance(50ms);
+        ticks.push_back(describeFrames(std::exchange(serial.written, {})));
+    }
+    EXPECT_THAT(ticks, testing::ElementsAre("31[1]", "", "31[2]", "", "31[3]", "", "", "3[]"));
+}
+
+TEST_F(Link, LampsStayRedUntilTheLineHasBeenQuiet) {
+    window->queueDatagram(Command::Status);
+    serial.deliver({7});
+    run(140ms);
+    EXPECT_EQ(window->comLedOut().color(), led::red);
+    serial.deliver({7});
+    run(249ms);
+    EXPECT_EQ(window->comLedOut().color(), led::activityGrey);
+    EXPECT_EQ(window->comLedIn().color(), led::red);
+    run(1ms);
+    EXPECT_EQ(window->comLedIn().color(), led::activityGrey);
+}
+
+TEST_F(Link, AFullQueueSaysWhatItDropsAndStillTakesAnEmergencyStop) {
+    for (int burst = 0; burst < 6; ++burst) {
+        answer(1);
+    }
+    click(window->vekPbNoodstop());
+    const QStringList dropped = rowsOf(window->vekListboxCommunicatie()).filter("dropped");
+    ASSERT_EQ(dropped.size(), 5);
+    EXPECT_EQ(dropped.last(), "Queue full, datagram dropped: 193 51 0 114");
+    EXPECT_THAT(sent(), testing::EndsWith("31[1] 3[] 20[] 8[1]"));
+}
+
+TEST_F(Link, ThePortListFollowsTheSystemByName) {
+    const std::pair<QStringList, QString> steps[] = {{{"a", "b"}, "b"}, {{"a", "b", "c"}, "c"},
+                                                     {{"a", "c"}, "a"}, {{"a", "d"}, "d"},
+                                                     {{}, ""},          {{"e", "f"}, "f"}};
+    for (const auto& [ports, selected] : steps) {
+        serial.ports = ports;
+        run(500ms);
+        EXPECT_EQ(window->comPopmPoort().rows(), ports);
+        EXPECT_EQ(window->comPopmPoort().currentText(), selected);
+        EXPECT_EQ(window->comPBStart().isEnabled(), !ports.isEmpty());
+    }
+    window->comPopmPoort().setCurrentIndex(0);
+    run(500ms);
+    serial.ports = {"d", "e", "f"};
+    click(window->comPBStart());
+    EXPECT_EQ(serial.openPort, "e") << "the port shown, not the one that has its place now";
+}
+
+TEST_F(Link, ConnectsAndDisconnectsOnTheControllersWord) {
+    run(500ms);
+    click(window->comPBStart());
+    click(window->comPBStart());
+    EXPECT_EQ(sent(), "1[] 1[]");
+    EXPECT_EQ(beeps, 0);
+    EXPECT_EQ(window->comPBStart().text(), "Sluit verbinding");
+    EXPECT_FALSE(window->comPopmPoort().isEnabled());
+    EXPECT_EQ(window->comLedKWP().color(), led::red);
+
+    answer(1);
+    serial.ports = {"other"};
+    EXPECT_EQ(sent(), "20[] 51[] 52[] 30[] 31[1] 3[]");
+    EXPECT_EQ(window->comLedKWP().color(), led::green);
+    EXPECT_EQ(window->comPopmPoort().currentText(), "ttyA") << "the list rests while connected";
+
+    click(window->comPBStart());
+    EXPECT_EQ(sent(), "2[]");
+    EXPECT_EQ(window->comPBStart().text(), "Verbind");
+    EXPECT_TRUE(serial.isOpen());
+
+    answer(2);
+    run(500ms);
+    EXPECT_FALSE(serial.isOpen());
+    EXPECT_EQ(window->comLedKWP().color(), led::red);
+    EXPECT_EQ(window->comPopmPoort().currentText(), "other");
+    EXPECT_FALSE(window->vekPbStart().isEnabled() || window->vekButtonHaalWaardenOP().isEnabled());
+}
+
+TEST_F(Link, ABusyPortGivesABeepAndAMessageAndChangesNothing) {
+    serial.busy = true;
+    run(500ms);
+    click(window->comPBStart());
+    EXPECT_EQ(dismissMessages(), QStringList{"De geselecteerde seriele poort kan niet worden geopend!"});
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(sent(), "");
+    EXPECT_EQ(window->comPBStart().text(), "Verbinden");
+    EXPECT_TRUE(window->comPopmPoort().isEnabled());
+}
+
+TEST_F(Link, OnlyADeviceThatIsGoneEndsTheConnectionAndItsHalfFrame) {
+    connectController();
+    serial.error.raise();
+    EXPECT_EQ(dismissMessages(), QStringList{"A serial port error occurred."});
+    EXPECT_TRUE(state().KWPopen);
+
+    serial.deliver({193, 51, 8, 1});
+    serial.unplug();
+    EXPECT_EQ(dismissMessages(), QStringList{"A serial port error occurred."});
+    EXPECT_EQ(beeps, 2);
+    EXPECT_FALSE(state().KWPopen);
+    EXPECT_EQ(window->comPBStart().text(), "Verbind");
+    EXPECT_FALSE(window->TabPanel1().isEnabled());
+
+    connectController();
+    EXPECT_TRUE(state().KWPopen);
+    EXPECT_TRUE(window->vekPbStart().isEnabled() && window->TabPanel1().isEnabled());
+}
+
+TEST_F(Link, TheLogHasEveryByteAndWithItsSwitchOnEveryDatagram) {
+    Listbox& log = window->vekListboxCommunicatie();
+    const auto takeLog = [&] {
+        sent();
+        QString rows = rowsOf(log).join('|');
+        click(window->vekPbCommunicatieScherm1());
+        return rows;
+    };
+    click(window->PushButton1());
+    answer(4);
+    EXPECT_EQ(takeLog(), "193|4|0|69");
+
+    click(window->vekCheckBoxCommunicatieScherm());
+    answer(3, {0, 5});
+    EXPECT_EQ(takeLog(), "193|3|2|0|5|69|Datagram in:  Commando: opvragen positie en status|193 3 2 0 5 69");
+    answer(5);
+    click(window->vekPbStart());
+    EXPECT_EQ(
+        takeLog(),
+        "193|5|0|68|Datagram in:|193 5 0 68|Datagram uit:  Commando: Geef draaiopdracht|193 5 2 1 1 70");
+    click(window->CanvasDuits());
+    click(window->PushButton1());
+    click(window->vekPbNoodstop());
+    EXPECT_EQ(
+        takeLog(),
+        "Datagramm Ausgabe: Befehl: drehen bei set Ausfahrt|193 30 0 95|Datagramm Ausgabe:|193 8 1 1 73");
+}
+
+TEST_F(Link, EachClearButtonEmptiesItsOwnList) {
+    window->Listbox1().addRow("computed");
+    answer(31, {48, 0, 0, 0, 0});
+    click(window->vekPbCommunicatieScherm());
+    EXPECT_EQ(rowsOf(window->Listbox1()).size(), 0);
+    EXPECT_EQ(rowsOf(window->Listbox2()).size(), 1);
+    click(window->vekPbCommunicatieScherm2());
+    EXPECT_EQ(rowsOf(window->Listbox2()).size(), 0);
+    EXPECT_EQ(rowsOf(window->vekListboxCommunicatie()).size(), 9);
+}
+
+} // namespace
+} // namespace vek::test

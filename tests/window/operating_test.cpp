@@ -1,0 +1,77 @@
+#include "tests/support/window_test.h"
+
+namespace vek::test {
+namespace {
+
+using Operating = WindowTest;
+
+TEST_F(Operating, StartAndKerenTakeTheTargetFromTheField) {
+    click(window->vekPbStart());
+    EXPECT_EQ(sent(), "5[1,1]");
+    EXPECT_EQ(window->vekLedStart().color(), led::red);
+
+    click(window->vekPbLinks());
+    for (const auto& [target, orders] :
+         {std::pair(24, "5[2,48] 5[2,48]"), {25, "5[2,1] 5[2,1]"}, {48, "5[2,24] 5[2,24]"}}) {
+        window->vekSlDoel().setValue(target);
+        click(window->vekPbKeren());
+        click(window->vekPbStart());
+        EXPECT_EQ(sent(), orders);
+    }
+    QTest::mouseMove(window->windowHandle(), centreOf(window->vekSlDoel()));
+    click(window->vekPbRechts());
+    click(window->vekPbStart());
+    EXPECT_EQ(sent(), "5[1,48]") << "the pointer over the slider brings its value back";
+}
+
+TEST_F(Operating, TheBridgeTurnsIsFollowedAndCanBeStopped) {
+    connectController();
+    EXPECT_EQ(state().afrit, controller.memory.exits);
+    window->vekSlDoel().setValue(13);
+    click(window->vekPbStart());
+    run(1s);
+    EXPECT_EQ(window->vekLedStart().color(), led::green);
+    EXPECT_EQ(sent(), "5[1,13] 30[] 30[] 30[] 30[]");
+
+    click(window->vekPbNoodstop());
+    settle();
+    EXPECT_LT(controller.bridge.position(), controller.memory.exits[13].position);
+    click(window->vekPbNoodstop());
+    EXPECT_THAT(sent(), testing::AllOf(testing::HasSubstr("8[1] "), testing::EndsWith(" 8[3]")));
+
+    click(window->vekPbStart());
+    settle();
+    EXPECT_EQ(window->vekTfHuidig().text(), "13");
+    EXPECT_EQ(state().wijzigAfritBrug, controller.memory.exits[13].position);
+    EXPECT_EQ(window->vekLedNoodstop().color(), led::grey);
+}
+
+TEST_F(Operating, TheRelayButtonSendsTheNumberShown) {
+    click(window->PushButton6());
+    window->vekSlRelais().setValue(48);
+    click(window->PushButton6());
+    EXPECT_EQ(sent(), "6[1,0] 6[1,48]");
+}
+
+TEST_F(Operating, SettingsGoBackAsTheyCameTheHiddenOneIncluded) {
+    click(window->vekButtonBewaarInstellingen());
+    EXPECT_EQ(sent(), "51[0,0,15,0,15,0,0,1] 52[0,0,0,0,0,1]");
+    click(window->vekButtonHaalWaardenOP());
+    EXPECT_EQ(sent(), "51[] 52[]");
+    answer(51, {21, 82, 99, 99, 33, 54, 5, 16});
+    answer(52, {7, 8, 127, 10, 99, 99});
+    click(window->vekButtonBewaarInstellingen());
+    EXPECT_EQ(sent(), "51[21,82,33,0,33,54,5,16] 52[7,8,127,10,0,1]");
+}
+
+TEST_F(Operating, TheSpeedSliderThatMovesPushesTheOther) {
+    window->vekSliderMaximumSnelheid().setValue(40);
+    EXPECT_EQ(window->vekTextfMinSnelheid().text(), "0%");
+    window->VekSliderMinimumSnelheid().setValue(60);
+    EXPECT_EQ(window->vekTextfMaxSnelheid().text(), "60%");
+    window->vekSliderMaximumSnelheid().setValue(30);
+    EXPECT_EQ(window->vekTextfMinSnelheid().text(), "30%");
+}
+
+} // namespace
+} // namespace vek::test

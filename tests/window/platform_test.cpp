@@ -1,0 +1,161 @@
+#include "tests/support/window_test.h"
+
+#include "platform/number_text.h"
+#include "platform/port_list.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <clocale>
+
+namespace vek::test {
+namespace {
+
+using Platform = WindowTest;
+
+TEST(Numbers, KeepTheirDecimalPointUnderADutchLocale) {
+    qputenv("LOCPATH", TEST_LOCALES);
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "nl_NL.UTF-8"), nullptr);
+    QLocale::setDefault(QLocale("nl_NL"));
+    ASSERT_EQ(std::strtod("44.93", nullptr), 44);
+
+    const std::pair<const char*, double> cases[] = {
+        {"44.93", 44.93}, {" +12.5 deg", 12.5}, {"-3", -3}, {"7,5", 7}, {"", 0},
+        {"x1", 0},        {"nan", 0},           {"info", 0}};
+    for (const auto& [text, number] : cases) {
+        EXPECT_EQ(leadingNumber(text), number) << text;
+    }
+    EXPECT_EQ(numberText(12.7), "12.7");
+    EXPECT_EQ(numberText(16383), "16383");
+    EXPECT_EQ(leadingNumber(numberText(toDegrees(1))), toDegrees(1));
+
+    std::setlocale(LC_NUMERIC, "C");
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST(Timers, RepeatingKeepsItsBeatAndASingleShotCountsAnew) {
+    ManualClock clock;
+    int ticks = 0;
+    Timer timer(clock, 100ms);
+    timer.action.bind([&] { ++ticks; });
+    const auto ticksIn = [&](Milliseconds time) {
+        clock.advance(time);
+        return std::exchange(ticks, 0);
+    };
+    timer.setMode(Timer::Mode::Repeating);
+    EXPECT_EQ(ticksIn(260ms), 2);
+    timer.setMode(Timer::Mode::Repeating);
+    EXPECT_EQ(ticksIn(40ms), 1);
+    timer.setMode(Timer::Mode::Single);
+    EXPECT_EQ(ticksIn(60ms), 0);
+    timer.setMode(Timer::Mode::Single);
+    EXPECT_EQ(ticksIn(99ms), 0);
+    EXPECT_EQ(ticksIn(1s), 1);
+    timer.restart();
+    EXPECT_EQ(ticksIn(1s), 1);
+}
+
+TEST(Events, AnErrorInAHandlerIsReportedAndGoesNoFurther) {
+    PlainEvent event;
+    event.bind([] { throw std::runtime_error("out of order"); });
+    testing::internal::CaptureStderr();
+    event.raise();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("out of order"));
+}
+
+TEST(Ports, AreAskedAgainOnlyAfterTheDeviceFolderChanged) {
+    const QTemporaryDir folder;
+    const std::filesystem::path path = folder.path().toStdString();
+    QStringList present{"ttyA"};
+    int asked = 0;
+    const PortList ports = cachedUntilChange([&] { return ++asked, present; }, path);
+    for (int tick = 0; tick < 10; ++tick) {
+        EXPECT_EQ(ports(), present);
+    }
+    EXPECT_EQ(asked, 2);
+
+    last_write_time(path, last_write_time(path) + 1s);
+    ports();
+    present.append("ttyB"); // the system's list may lag behind the folder
+    EXPECT_EQ(ports(), present);
+}
+
+TEST_F(Platform, MessageBoxesQueueUpWhileTheLinkGoesOn) {
+    for (const char* text : {"one", "one", "two", "one"}) {
+        window->showMessage(text);
+    }
+    click(window->vekPbStart());
+    answer(53, {1});
+    EXPECT_EQ(sent(), "51[] 52[]") << "the click is blocked, the answer is not";
+    EXPECT_EQ(dismissMessages().join(' '), "one one two");
+    window->showMessage("one");
+    EXPECT_EQ(dismissMessages().join(' '), "one");
+}
+
+TEST_F(Platform, ReturnPressesOnlyTheDefaultButtonThatHasTheFocus) {
+    const auto pressReturnOn = [&](QWidget& control) {
+        reveal(control);
+        control.setFocus();
+        QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+    };
+    pressReturnOn(window->tfBrugStandWo());
+    pressReturnOn(window->vekPbStart());
+    EXPECT_EQ(sent(), "");
+    pressReturnOn(window->PushButton1());
+    EXPECT_EQ(sent(), "30[]");
+
+    pressReturnOn(window->pbStartWijzigen());
+    QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+    EXPECT_TRUE(state().wijzigenAfritFlag) << "the second Return must not fall on Cancel";
+}
+
+TEST_F(Platform, AListKeepsItsNewestRowsAndFollowsThemUnlessScrolledAway) {
+    Listbox& list = window->Listbox2();
+    int next = 0;
+    const auto add = [&](int count) {
+        for (const int end = next + count; next < end; ++next) {
+            list.addRow(numberText(next));
+        }
+    };
+    const auto rowAt = [&](int y) { return list.indexAt({5, y}).data().toString(); };
+    const auto showsNewest = [&] { return rowAt(list.viewport()->height() - 2) == numberText(next - 1); };
+
+    add(100'050);
+    EXPECT_EQ(rowsOf(list).size(), 100'000);
+    EXPECT_EQ(rowsOf(list).first(), "50");
+    reveal(list);
+    EXPECT_TRUE(QTest::qWaitFor(showsNewest)) << "filled while hidden";
+    add(7);
+    EXPECT_TRUE(QTest::qWaitFor(showsNewest));
+
+    list.verticalScrollBar()->setValue(500);
+    const QString reading = rowAt(2);
+    add(100);
+    list.showNewRows();
+    EXPECT_EQ(rowAt(2), reading);
+
+    list.verticalScrollBar()->triggerAction(QScrollBar::SliderToMaximum);
+    add(3);
+    EXPECT_TRUE(QTest::qWaitFor(showsNewest));
+}
+
+TEST_F(Platform, AListsTextIsANoteUnlessARowIsSelected) {
+    Listbox& list = window->Listbox1();
+    reveal(list);
+    list.addRow("row");
+    list.setText("first");
+    list.setText("second");
+    EXPECT_EQ(rowsOf(list), QStringList{"row"});
+    EXPECT_TRUE(list.horizontalHeader()->isVisible());
+    EXPECT_EQ(list.model()->headerData(0, Qt::Horizontal).toString(), "second");
+    list.selectRow(0);
+    list.setText("third");
+    EXPECT_EQ(rowsOf(list), QStringList{"third"});
+    list.deleteAllRows();
+    EXPECT_FALSE(list.horizontalHeader()->isVisible());
+}
+
+} // namespace
+} // namespace vek::test

@@ -1,0 +1,207 @@
+#include "tests/support/window_test.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <iostream>
+#include <random>
+#include <sstream>
+
+namespace vek::test {
+namespace {
+
+constexpr int maxSteps = 1'000'000;
+constexpr Milliseconds maxTime = 30s;
+// All exits are taught once in a window's life, so the run takes a new window now and then.
+constexpr int stepsPerWindow = 4000;
+
+// Watches the frames that leave, and fails the test on one that must not.
+struct Watch {
+    bool buttonJogRuns = false;
+    bool keyJogRuns = false;
+    bool uploadAllowed = false;
+    int changesAllowed = 0;
+    std::map<int, int> uploadedStates;
+    std::map<int, int> counts;
+
+    void see(const std::string& frame) {
+        std::istringstream in(frame);
+        std::vector<int> numbers;
+        for (int number = 0; in >> number; in.ignore()) {
+            numbers.push_back(number);
+        }
+        ++counts[numbers[0]];
+        seeJog(frame, buttonJogRuns, frame.starts_with("32[1,"), frame == "32[0,0]");
+        seeJog(frame, keyJogRuns, frame == "30[1,1]" || frame == "30[2,1]", frame == "30[0,0]");
+        if (numbers[0] == 37 || numbers[0] == 38) {
+            EXPECT_TRUE(numbers[0] == 37 ? uploadAllowed : changesAllowed-- > 0) << frame << " without Done";
+            EXPECT_TRUE(numbers[1] >= 1 && numbers[1] <= 48 && numbers[2] < 64)
+                << frame << " is out of range";
+        }
+        if (numbers[0] == 37) {
+            const int slotState = uploadedStates.try_emplace(numbers[1] % 24, numbers[5]).first->second;
+            EXPECT_EQ(numbers[5], slotState) << frame << " is of an exit with one side measured";
+        }
+    }
+
+    static void seeJog(const std::string& frame, bool& runs, bool starts, bool stops) {
+        EXPECT_FALSE(runs && starts) << frame << " follows a jog that never got its stop";
+        runs = starts || (runs && !stops);
+    }
+};
+
+class RandomRun : public WindowTest {
+protected:
+    void startWindow() {
+        openWindow(services());
+        controller = {};
+        watch = {.uploadedStates = {}, .counts = watch.counts};
+        buttons = window->centralWidget()->findChildren<QAbstractButton*>();
+        buttons.removeIf([](const QWidget* button) { return button->objectName().isEmpty(); });
+        // From a line that lets procedures run to their end, to one that floods the queue.
+        noisePercent = pick(std::array{2, 10, 40, 90});
+        connectController();
+    }
+
+    void step() {
+        if (below(100) < noisePercent) {
+            disturbLine();
+        } else if (below(2) == 0) {
+            pass(10ms * below(30));
+        } else {
+            actAsUser();
+        }
+    }
+
+    void letGoAndDrain() {
+        letGo();
+        for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right}) {
+            QTest::keyRelease(window.get(), key);
+        }
+        controllerAttached = false;
+        pass(4s);
+        EXPECT_FALSE(watch.buttonJogRuns || watch.keyJogRuns) << "a released jog never got its stop";
+    }
+
+    Watch watch;
+
+private:
+    int below(int limit) { return static_cast<int>(random() % limit); }
+
+    template <class Range>
+    auto pick(const Range& range) -> typename Range::value_type {
+        return range[below(std::ssize(range))];
+    }
+
+    void pass(Milliseconds time) {
+        run(time);
+        for (const std::string& frame : readFrames(takeSent())) {
+            watch.see(frame);
+        }
+    }
+
+    void disturbLine() {
+        constexpr std::array known{1, 3, 10, 20, 30, 31, 32, 33, 35, 35, 36, 36, 37, 37, 40, 41, 51, 52, 53};
+        const int command = below(8) == 0 ? below(128) : pick(known);
+        std::vector<int> data(below(10));
+        for (int& byte : data) {
+            byte = below(pick(std::array{3, 3, 12, 64, 128, 130}));
+        }
+        const int kind = below(100);
+        if (kind < 70) {
+            answer(command, data);
+        } else if (kind < 90) {
+            Bytes noise = frameOf(command, data);
+            noise[below(std::ssize(noise))] = below(256);
+            noise.resize(below(std::ssize(noise)) + 1);
+            serial.deliver(noise);
+        } else if (kind < 99) {
+            using enum sim::Fault;
+            controller.line.inject(pick(std::array{Lose, Repeat, Shorten, Corrupt}),
+                                   static_cast<Command>(command));
+        } else if (below(10) == 0) {
+            serial.unplug();
+        }
+    }
+
+    void actAsUser() {
+        const int kind = below(100);
+        if (QApplication::activeModalWidget() != nullptr) {
+            dismissMessages();
+        } else if (held != nullptr) {
+            letGo();
+        } else if (kind < 80) {
+            clickSomething();
+        } else if (kind < 88) {
+            QTest::simulateEvent(window.get(), below(3) == 0, pick(std::array{Qt::Key_Left, Qt::Key_Right}),
+                                 {}, {}, false);
+        } else if (kind < 99) {
+            changeSomeValue();
+        } else {
+            click(*pick(
+                std::array{&window->CanvasDuits(), &window->CanvasEngels(), &window->CanvasNederlands()}));
+        }
+    }
+
+    void clickSomething() {
+        QAbstractButton& button = *pick(buttons);
+        // Left to pure chance, hardly a procedure would get as far as Done.
+        const bool spoils = button.objectName().contains("Annuleren") ||
+                            (&button == &window->comPBStart() && state().KWPopen);
+        if (!button.isEnabled() || !button.isVisibleTo(button.parentWidget()) || (spoils && below(20) != 0)) {
+            return;
+        }
+        watch.uploadAllowed |= &button == &window->PbAfritGereed();
+        watch.changesAllowed += &button == &window->PbAfritWijzigGereed() ? 2 : 0;
+        if (&button == &window->VekPushBInstel() || &button == &window->VekPushBInstel4()) {
+            held = &button;
+            press(button);
+        } else {
+            button.click();
+        }
+    }
+
+    void changeSomeValue() {
+        if (PopupMenu& menu = window->PopMenuWijzigen(); menu.isEnabled() && menu.count() > 0) {
+            menu.setCurrentIndex(below(menu.count()));
+        } else if (auto* slider = pick(window->findChildren<QSlider*>()); slider->isEnabled()) {
+            slider->setValue(below(128));
+        }
+        if (window->TabPanel1().isEnabled()) {
+            window->tfWijzigAfritHuidig().showText(
+                QString::number(window->tfWijzigAfritMinimum().text().toDouble() + below(20)));
+            window->tfFabrieksInstellingenVerificatie().showText(below(50) == 0 ? "739" : "");
+        }
+    }
+
+    void letGo() {
+        if (held != nullptr) {
+            release(*std::exchange(held, nullptr));
+        }
+    }
+
+    std::mt19937 random{20261226};
+    QList<QAbstractButton*> buttons;
+    QAbstractButton* held = nullptr;
+    int noisePercent = 0;
+};
+
+TEST_F(RandomRun, KeepsEveryPromiseOnABadLine) {
+    QElapsedTimer timer;
+    timer.start();
+    int steps = 0;
+    for (; steps < maxSteps && !timer.hasExpired(maxTime.count()) && !HasFailure(); steps += stepsPerWindow) {
+        startWindow();
+        for (int count = 0; count < stepsPerWindow && !HasFailure(); ++count) {
+            step();
+        }
+        letGoAndDrain();
+    }
+    std::cout << steps << " steps; frames by command: " << testing::PrintToString(watch.counts) << '\n';
+    for (const int command : {32, 37, 38}) {
+        EXPECT_GT(watch.counts[command], 0) << "the run never got as far as command " << command;
+    }
+}
+
+} // namespace
+} // namespace vek::test

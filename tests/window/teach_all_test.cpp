@@ -1,0 +1,232 @@
+#include "tests/support/window_test.h"
+
+#include "exits/table_computation.h"
+
+namespace vek::test {
+namespace {
+
+using sim::Fault;
+using testing::HasSubstr;
+
+class TeachAll : public WindowTest {
+protected:
+    // The initials of the buttons that are enabled: green, red, Done, Cancel, stop.
+    std::string offered() const {
+        return enabledAmong({{"PbAfritBewarenGroen", 'G'},
+                             {"PbAfritBewarenRood", 'R'},
+                             {"PbAfritGereed", 'D'},
+                             {"PbAfritAnnuleren", 'C'},
+                             {"PbAfritNoodstop", 'S'}});
+    }
+
+    void start() {
+        click(window->pbStartInstellen());
+        sent();
+    }
+
+    // Returns what is sent after the requests for samples.
+    std::string save(BevelButton& button, Position position) {
+        click(button);
+        if (controllerAttached) {
+            controller.bridge = sim::Bridge(position);
+            settle();
+        } else {
+            answerSamples(position);
+        }
+        const std::string samples = "35[1] 35[2] 35[3] 35[4] 35[5] 35[6] 35[7] 35[8] 35[9] 35[10] ";
+        const std::string frames = sent();
+        EXPECT_THAT(frames, testing::StartsWith(samples));
+        return frames.substr(samples.size());
+    }
+
+    void teach(Position green, Position red) {
+        save(window->PbAfritBewarenGroen(), green);
+        save(window->PbAfritBewarenRood(), red);
+    }
+
+    void teachOneAndPressDone() {
+        start();
+        teach(1000, 9190);
+        click(window->PbAfritGereed());
+    }
+
+    static int occurrences(const std::string& frames, const char* part) {
+        return static_cast<int>(QString::fromStdString(frames).count(part));
+    }
+};
+
+TEST_F(TeachAll, LeadsThroughBothSidesOfAnExit) {
+    click(window->pbStartInstellen());
+    EXPECT_EQ(sent(), "40[1] 41[78,0,32,78,0,32]");
+    EXPECT_EQ(offered(), "GC");
+    EXPECT_TRUE(window->VekPushBInstel().isEnabled() && !window->vekPbStart().isEnabled());
+    EXPECT_THAT(window->lblAfritNieuw().text().toStdString(), HasSubstr("gebied ingesteld. Draai de brug"));
+    answer(32, {2, 1});
+    EXPECT_EQ(offered(), "C");
+    answer(32, {0, 0});
+
+    EXPECT_EQ(save(window->PbAfritBewarenGroen(), 10000), "36[7,0,15]");
+    EXPECT_EQ(offered(), "RC");
+    EXPECT_EQ(window->PbAfritBewarenRood().backColor(), qRgb(255, 100, 100));
+    answer(36, {5});
+    EXPECT_EQ(offered(), "S");
+    EXPECT_FALSE(window->VekPushBInstel().isEnabled());
+    run(250ms);
+    click(window->PbAfritNoodstop());
+    answer(36, {0});
+    EXPECT_EQ(sent(), "30[] 32[0,0]");
+    EXPECT_EQ(offered(), "RC");
+    EXPECT_TRUE(window->PbAfritNoodstop().isHidden());
+
+    EXPECT_EQ(save(window->PbAfritBewarenRood(), 1810), "41[39,0,46,6,1,116] 36[39,0,116]");
+    EXPECT_EQ(offered(), "GDC");
+    EXPECT_EQ(window->TfAfritInstel().text(), "2");
+    EXPECT_EQ(rowsOf(window->Listbox1()), QStringList{"1:10000/1/1810/1"});
+
+    save(window->PbAfritBewarenGroen(), 11000);
+    EXPECT_EQ(save(window->PbAfritBewarenRood(), 2800), "41[43,0,22,6,1,116] 36[43,0,92]")
+        << "the maximum stays";
+}
+
+TEST_F(TeachAll, EndsWithTheComputedTableInTheController) {
+    connectController();
+    start();
+    EXPECT_TRUE(controller.teachMode);
+    teach(1000, 9190);
+    teach(3000, 11195);
+    teach(6000, 14188);
+    click(window->PbAfritGereed());
+    EXPECT_TRUE(window->PbAfritAnnuleren().isHidden() && window->vekPbStart().isEnabled());
+    settle();
+    run(3s);
+
+    const std::string frames = sent();
+    EXPECT_THAT(frames, testing::StartsWith("37[1,3,1,104,1] 37[2,5,0,120,0] "));
+    EXPECT_THAT(frames, HasSubstr(" 37[48,2,1,38,0] 40[0] 31[1] 31[2] "));
+    EXPECT_EQ(occurrences(frames, "37["), 48);
+    EXPECT_EQ(occurrences(frames, "40["), 1);
+    EXPECT_EQ(occurrences(frames, "31["), 48);
+    EXPECT_EQ(controller.memory.exits, computeExitTable(state().instelAfrit).table);
+    EXPECT_EQ(controller.memory.exits[30], (ExitEntry{11195, ExitState::Taught}));
+    EXPECT_FALSE(controller.teachMode);
+    EXPECT_EQ(state().InstelFase, TeachPhase::Idle);
+    EXPECT_EQ(rowsOf(window->Listbox1()).last(), "Vorig: 15Gemiddelde: 319");
+    EXPECT_EQ(window->lblAfritNieuw().text(), "De posities van de afritten zijn bewaard in de VEk.");
+}
+
+TEST_F(TeachAll, OnlyTheNextSampleCounts) {
+    start();
+    click(window->PbAfritBewarenGroen());
+    answer(35, {2, 50, 0, 0});
+    answer(35, {1, 50, 0, 0});
+    for (int number = 1; number <= 9; ++number) {
+        answer(35, {number, 39, 0, 16});
+        for (const std::vector<int>& stray : {std::vector{number + 1, 50, 0},
+                                              {number + 1, 100, 0, 0},
+                                              {0, 50, 0, 0},
+                                              {number == 1 ? 10 : number, 50, 0, 0}}) {
+            answer(35, stray);
+        }
+    }
+    answer(35, {12, 39, 0, 16});
+    answer(35, {10, 50, 0, 0});
+    EXPECT_EQ(sent(), "35[1] 35[2] 35[2] 35[3] 35[4] 35[5] 35[6] 35[7] 35[8] 35[9] 35[10] 36[7,0,15]");
+}
+
+TEST_F(TeachAll, CancelEndsTheMeasurementAndLeavesNothingToPress) {
+    start();
+    click(window->PbAfritBewarenGroen());
+    click(window->PbAfritAnnuleren());
+    answerSamples(5000);
+    EXPECT_EQ(sent(), "35[1] 32[0,0] 31[1] 40[0]");
+    EXPECT_TRUE(window->vekPbStart().isEnabled() && !window->VekPushBInstel().isEnabled());
+    for (const auto* control : window->RoundRAfritInstel().findChildren<QWidget*>()) {
+        EXPECT_TRUE(control->isHidden()) << qPrintable(control->objectName());
+    }
+}
+
+TEST_F(TeachAll, NothingCanBeSavedBeforeTheStart) {
+    answer(32, {0, 0});
+    EXPECT_EQ(offered(), "");
+    answer(36, {0});
+    answerSamples(5000);
+    EXPECT_EQ(offered(), "C");
+    EXPECT_EQ(sent(), "");
+}
+
+TEST_F(TeachAll, AStrayEndOfMoveOffersNoWayToStoreAnUnmeasuredSide) {
+    start();
+    answer(36, {0});
+    EXPECT_EQ(offered(), "C") << "no red side before the green one";
+    answer(32, {0, 0});
+    teach(1000, 9190);
+    save(window->PbAfritBewarenGroen(), 3000);
+    click(window->PbAfritBewarenRood());
+    answer(36, {0});
+    EXPECT_EQ(offered(), "GC") << "no Done before the red side is measured";
+}
+
+TEST_F(TeachAll, ThereIsNo25thExit) {
+    start();
+    for (Position green = 300; green <= 24 * 300; green += 300) {
+        teach(green, opposite(green));
+    }
+    answer(36, {0});
+    answer(32, {0, 0});
+    EXPECT_EQ(offered(), "DC");
+    click(window->PbAfritGereed());
+    EXPECT_EQ(std::ranges::count_if(state().afrit, &ExitEntry::taught), 48);
+}
+
+TEST_F(TeachAll, TheUploadSurvivesABadLine) {
+    connectController();
+    for (const Fault fault : {Fault::Repeat, Fault::Shorten, Fault::Corrupt}) {
+        controller.line.inject(fault, Command::ExitTableWrite);
+    }
+    controller.line.inject(Fault::Lose, Command::ExitTableWrite, 4);
+    controller.line.inject(Fault::Repeat, Command::ExitTableWrite);
+    controller.line.inject(Fault::Lose, Command::ExitTableWrite, 6);
+    teachOneAndPressDone();
+    runUntil([&] { return !controller.teachMode; });
+
+    const std::string frames = sent();
+    EXPECT_EQ(occurrences(frames, "37[2,"), 7);
+    EXPECT_EQ(occurrences(frames, "37[3,"), 7);
+    EXPECT_EQ(occurrences(frames, "37["), 48 + 12);
+    EXPECT_EQ(controller.memory.exits, computeExitTable(state().instelAfrit).table);
+    EXPECT_EQ(dismissMessages().size(), 0);
+}
+
+TEST_F(TeachAll, OnlyTheAwaitedAcknowledgementDrivesTheUpload) {
+    answer(37, {0});
+    answer(37, {5});
+    EXPECT_EQ(sent(), "");
+    teachOneAndPressDone();
+    for (const int number : {0, 2, 48, 1, 1}) {
+        answer(37, {number});
+    }
+    answer(31, {3, 1, 0, 1, 1}); // of a read that was still under way
+    answer(37, {2});
+    EXPECT_EQ(sent(), "37[1,3,1,104,1] 37[2,5,0,61,0] 37[3,6,1,18,0]");
+    EXPECT_EQ(window->ProgressBarAfritten().value(), 3);
+}
+
+TEST_F(TeachAll, WithoutAcknowledgementTheUploadGivesUpAfterSixResends) {
+    teachOneAndPressDone();
+    run(6999ms);
+    EXPECT_EQ(dismissMessages().size(), 0);
+    EXPECT_EQ(occurrences(sent(), "37[1,3,1,104,1]"), 7);
+    EXPECT_EQ(window->Listbox1().model()->headerData(0, Qt::Horizontal).toString(),
+              "Datagram37 niet ontvangen voor afrit:1");
+    run(1ms);
+    EXPECT_EQ(dismissMessages(), QStringList{"Critical error save data"});
+
+    answer(37, {1});
+    run(10s);
+    EXPECT_EQ(sent(), "");
+    answer(31, {1, 0, 0, 0, 0});
+    EXPECT_EQ(sent(), "31[2]") << "the table can be read again";
+}
+
+} // namespace
+} // namespace vek::test
