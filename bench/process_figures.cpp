@@ -1,0 +1,118 @@
+#include "bench/figures.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QThread>
+
+#include <fstream>
+#include <stdexcept>
+
+namespace vek::bench {
+namespace {
+
+constexpr int launches = 11;
+// Past the first two ticks of the port list, which load and ask the system's device library.
+constexpr int startUpMs = 1200;
+constexpr int idleMs = 10'000;
+
+// The virtual screen is black until a window has been painted on it.
+void awaitScreen(bool painted) {
+    QElapsedTimer timer;
+    timer.start();
+    while ((QGuiApplication::primaryScreen()->grabWindow(0, 300, 680, 1, 1).toImage().pixel(0, 0) !=
+            qRgb(0, 0, 0)) != painted) {
+        if (timer.hasExpired(30'000)) {
+            throw std::runtime_error("the window did not come or go");
+        }
+        QThread::usleep(500);
+    }
+}
+
+class Launch {
+public:
+    explicit Launch(const char* program, const QStringList& arguments = {}) {
+        awaitScreen(false);
+        QElapsedTimer timer;
+        timer.start();
+        process_.start(QGuiApplication::applicationDirPath() + '/' + program, arguments);
+        awaitScreen(true);
+        startMs = timer.nsecsElapsed() / 1e6;
+        QThread::msleep(startUpMs);
+        megabytes = residentMegabytes(process_.processId());
+    }
+
+    ~Launch() {
+        process_.terminate();
+        process_.waitForFinished();
+    }
+
+    // In clock ticks of 10 ms, over all threads.
+    double processorMs() const {
+        std::ifstream stat("/proc/" + std::to_string(process_.processId()) + "/stat");
+        std::string skipped;
+        for (int field = 1; field < 14; ++field) {
+            stat >> skipped;
+        }
+        double user = 0;
+        double system = 0;
+        stat >> user >> system;
+        return (user + system) * 10;
+    }
+
+    double startMs;
+    double megabytes;
+
+private:
+    QProcess process_;
+};
+
+struct Launches {
+    std::vector<double> startMs;
+    std::vector<double> megabytes;
+
+    void add(const Launch& launch) {
+        startMs.push_back(launch.startMs);
+        megabytes.push_back(launch.megabytes);
+    }
+};
+
+void reportRatio(const char* what, const std::vector<double>& own, const std::vector<double>& bare,
+                 const char* unit, double limit) {
+    const double ratio = median(own) / median(bare);
+    report(what,
+           QString("%1 x (%2 against %3 %4)")
+               .arg(ratio, 0, 'f', 2)
+               .arg(median(own), 0, 'f', 1)
+               .arg(median(bare), 0, 'f', 1)
+               .arg(unit),
+           qPrintable(QString("at most %1 x").arg(limit)), ratio <= limit);
+}
+
+} // namespace
+
+void measureProcess() {
+    Launches own;
+    Launches empty;
+    Launches oneWord;
+    for (int count = 0; count < launches; ++count) {
+        empty.add(Launch("bare-window"));
+        oneWord.add(Launch("bare-window", {"word"}));
+        own.add(Launch("vek-config"));
+    }
+    reportRatio("start, against an empty window", own.startMs, empty.startMs, "ms", 1.4);
+    reportRatio("start, against one with a word", own.startMs, oneWord.startMs, "ms", 1.4);
+    reportRatio("memory, against an empty window", own.megabytes, empty.megabytes, "MB", 1.2);
+    reportRatio("memory, against one with a word", own.megabytes, oneWord.megabytes, "MB", 1.2);
+
+    const Launch idle("vek-config");
+    const double before = idle.processorMs();
+    QThread::msleep(idleMs);
+    const double percent = 100 * (idle.processorMs() - before) / idleMs;
+    report("idle, port list running", QString("%1 % of a core").arg(percent, 0, 'f', 1), "at most 1 %",
+           percent <= 1);
+}
+
+} // namespace vek::bench

@@ -1,0 +1,164 @@
+#include "app/app.h"
+#include "bench/figures.h"
+#include "platform/qt_serial_driver.h"
+#include "simulator/controller.h"
+#include "simulator/pseudo_terminal.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <thread>
+
+namespace vek::bench {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr double lineRate = 1920;
+
+// The driver of the real program, counting what passes.
+class CountingDriver : public QtSerialDriver {
+public:
+    using QtSerialDriver::QtSerialDriver;
+
+    long received = 0;
+
+    std::optional<std::uint8_t> readByte() override {
+        const auto byte = QtSerialDriver::readByte();
+        received += byte ? 1 : 0;
+        return byte;
+    }
+};
+
+class Rig {
+public:
+    Rig() {
+        window->TabPanel1().tabBar().setCurrentIndex(2);
+        window->vekCheckBoxCommunicatieScherm().setValue(true);
+        window->state.afrit = sim::Memory::inUse().exits;
+        window->comSerial().open(QString::fromStdString(terminal_.portName()));
+        QApplication::processEvents();
+    }
+
+    // Sends position answers as fast as they are taken, until `enough`. Meanwhile notes when each frame
+    // of the program arrives.
+    void flood(const std::function<bool()>& enough) {
+        const std::jthread device([this](const std::stop_token& stop) { playDevice(stop); });
+        while (!enough()) {
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+    }
+
+    double bytesPerSecond(long count) {
+        const long start = serial_.received;
+        QElapsedTimer timer;
+        timer.start();
+        flood([&] { return serial_.received - start >= count; });
+        return (serial_.received - start) * 1e9 / timer.nsecsElapsed();
+    }
+
+    std::vector<std::chrono::steady_clock::time_point> frameTimes;
+
+private:
+    void playDevice(const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            for (int count = 0; unsent_.size() < 4096; ++count) {
+                const Bytes answer = frame({Command::Position, {ValueTriple::of(count)}});
+                unsent_.insert(unsent_.end(), answer.begin(), answer.end());
+            }
+            const std::size_t written = terminal_.write(unsent_);
+            unsent_.erase(unsent_.begin(), unsent_.begin() + written);
+            frameTimes.insert(frameTimes.end(), std::ranges::count(terminal_.read(), startByte),
+                              std::chrono::steady_clock::now());
+            if (written == 0) {
+                std::this_thread::sleep_for(200us);
+            }
+        }
+    }
+
+    sim::PseudoTerminal terminal_;
+    Bytes unsent_;
+    QtClock clock_;
+    CountingDriver serial_{[] { return QStringList(); }};
+
+public:
+    std::unique_ptr<WinHoofd> window = App::openMainWindow({clock_, serial_, [] {}, App::resourcesFolder()});
+};
+
+void measureReceiving(Rig& rig) {
+    // Few enough bytes to leave the log short of full.
+    constexpr long batch = 70'000;
+    const auto reportRate = [&](const char* what, bool emptied) {
+        std::vector<double> rates;
+        while (rates.size() < 9) {
+            if (emptied) {
+                rig.window->vekListboxCommunicatie().deleteAllRows();
+            }
+            rates.push_back(rig.bytesPerSecond(batch));
+        }
+        const double rate = median(rates);
+        report(
+            what,
+            QString("%1 x the line (%2 bytes a second)").arg(rate / lineRate, 0, 'f', 0).arg(rate, 0, 'f', 0),
+            "at least 50 x", rate >= 50 * lineRate);
+    };
+    reportRate("received and logged, empty log", true);
+    rig.bytesPerSecond(2L * Listbox::maxRows);
+    reportRate("received and logged, full log", false);
+
+    const double before = residentMegabytes(QApplication::applicationPid());
+    rig.bytesPerSecond(5'000'000);
+    const double after = residentMegabytes(QApplication::applicationPid());
+    report("memory over five million bytes",
+           QString("%1 to %2 MB").arg(before, 0, 'f', 1).arg(after, 0, 'f', 1), "flat (within 2 %)",
+           after <= before * 1.02);
+}
+
+void measureSending(Rig& rig) {
+    for (int count = 0; count < queueCapacity; ++count) {
+        rig.window->queueDatagram(Command::Status);
+    }
+    rig.flood([&] { return rig.window->state.outBufferTeller == 0; });
+    std::vector<double> gaps;
+    for (std::size_t index = 1; index < rig.frameTimes.size(); ++index) {
+        gaps.push_back(
+            std::chrono::duration<double, std::milli>(rig.frameTimes[index] - rig.frameTimes[index - 1])
+                .count());
+    }
+    const auto [shortest, longest] = std::ranges::minmax(gaps);
+    report("sender on a saturated line",
+           QString("a frame every %1 ms (%2 to %3)")
+               .arg(median(gaps), 0, 'f', 1)
+               .arg(shortest, 0, 'f', 0)
+               .arg(longest, 0, 'f', 0),
+           "every 100 ms", shortest > 75 && longest < 125);
+}
+
+void measurePainting(Rig& rig) {
+    constexpr double limitMs = 1000.0 / 60 / 8;
+    for (ExitEntry& entry : rig.window->state.afrit) {
+        entry.state = ExitState::Taught;
+    }
+    Canvas& canvas = rig.window->canvasInStelling();
+    QImage image(canvas.size(), QImage::Format_RGB32);
+    std::vector<double> times;
+    while (times.size() < 500) {
+        QElapsedTimer timer;
+        timer.start();
+        canvas.render(&image);
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    report("one paint with 48 exits", QString("%1 ms").arg(median(times), 0, 'f', 2), "at most 2.08 ms",
+           median(times) <= limitMs);
+}
+
+} // namespace
+
+void measureWindow() {
+    Rig rig;
+    measureReceiving(rig);
+    measureSending(rig);
+    measurePainting(rig);
+}
+
+} // namespace vek::bench
