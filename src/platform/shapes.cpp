@@ -81,9 +81,8 @@ void Canvas::setBackdrop(const QImage& picture) {
 void Canvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (hasBackdrop()) {
-        // The painter's own scaling skips pixels, which breaks up thin stripes.
-        painter.drawImage(rect(), backdrop_.scaled(size() * devicePixelRatioF(), Qt::IgnoreAspectRatio,
-                                                   Qt::SmoothTransformation));
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(rect(), backdrop_);
     }
     paint.raise(painter, Areas(event->region().begin(), event->region().end()));
 }

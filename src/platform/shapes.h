@@ -73,7 +73,7 @@ public:
     MouseButtonEvent mouseDown;
     Event<void(QPainter&, Areas)> paint;
 
-    // Scaled to the canvas; a null picture leaves it empty.
+    // Scaled to the canvas, and sharpest at twice its size. A null picture leaves it empty.
     void setBackdrop(const QImage& picture);
     bool hasBackdrop() const { return !backdrop_.isNull(); }
 
