@@ -24,12 +24,14 @@ void MessageBoxes::openFirst() {
                                 QMessageBox::Ok, &window_);
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    connect(box, &QDialog::finished, this, [this] {
+    const auto showNext = [this] {
         pending_.removeFirst();
         if (!pending_.isEmpty()) {
             openFirst();
         }
-    });
+    };
+    // A double click on the button finishes the box twice.
+    connect(box, &QDialog::finished, this, showNext, Qt::SingleShotConnection);
     box->open();
 }
 

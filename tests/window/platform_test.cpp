@@ -90,8 +90,13 @@ TEST_F(Platform, MessageBoxesQueueUpWhileTheLinkGoesOn) {
     answer(53, {1});
     EXPECT_EQ(sent(), "51[] 52[]") << "the click is blocked, the answer is not";
     EXPECT_EQ(dismissMessages().join(' '), "one one two");
+
     window->showMessage("one");
-    EXPECT_EQ(dismissMessages().join(' '), "one");
+    window->showMessage("two");
+    auto* button = QApplication::activeModalWidget()->findChild<QPushButton*>();
+    button->click();
+    button->click();
+    EXPECT_EQ(dismissMessages().join(' '), "two") << "a double click closes one box only";
 }
 
 TEST_F(Platform, ReturnPressesOnlyTheDefaultButtonThatHasTheFocus) {
