@@ -13,6 +13,19 @@ bool mayReceiveArrows(const QObject* receiver) {
     return !receiver->isWidgetType() || (field != nullptr && !field->isReadOnly());
 }
 
+void track(std::optional<quint32>& held, Qt::Key arrow, const QKeyEvent& key) {
+    if (key.isAutoRepeat()) {
+        return;
+    }
+    // A key of the numeric pad can go down as an arrow and come up as a digit.
+    const bool sameKey = key.nativeScanCode() != 0 && held == key.nativeScanCode();
+    if (key.type() == QEvent::KeyPress && key.key() == arrow) {
+        held = key.nativeScanCode();
+    } else if (key.type() == QEvent::KeyRelease && (key.key() == arrow || sameKey)) {
+        held.reset();
+    }
+}
+
 } // namespace
 
 ArrowKeys::ArrowKeys() {
@@ -23,20 +36,16 @@ bool ArrowKeys::eventFilter(QObject* receiver, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::WindowDeactivate || type == QEvent::WindowBlocked) {
         // The release will go elsewhere.
-        leftHeld_ = false;
-        rightHeld_ = false;
+        left_.reset();
+        right_.reset();
     }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease) {
         return false;
     }
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Qt::Key_Left && key->key() != Qt::Key_Right) {
-        return false;
-    }
-    if (!key->isAutoRepeat()) {
-        (key->key() == Qt::Key_Left ? leftHeld_ : rightHeld_) = type == QEvent::KeyPress;
-    }
-    return !mayReceiveArrows(receiver);
+    const auto& key = static_cast<QKeyEvent&>(*event);
+    track(left_, Qt::Key_Left, key);
+    track(right_, Qt::Key_Right, key);
+    return (key.key() == Qt::Key_Left || key.key() == Qt::Key_Right) && !mayReceiveArrows(receiver);
 }
 
 } // namespace vek

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <optional>
+
 namespace vek {
 
 // Whether the left and right arrow keys are held, whatever has the focus. The two keys are kept
@@ -10,15 +12,16 @@ class ArrowKeys : public QObject {
 public:
     ArrowKeys();
 
-    bool leftHeld() const { return leftHeld_; }
-    bool rightHeld() const { return rightHeld_; }
+    bool leftHeld() const { return left_.has_value(); }
+    bool rightHeld() const { return right_.has_value(); }
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override;
 
 private:
-    bool leftHeld_ = false;
-    bool rightHeld_ = false;
+    // The scan code of the key that is held.
+    std::optional<quint32> left_;
+    std::optional<quint32> right_;
 };
 
 } // namespace vek

@@ -101,6 +101,17 @@ TEST_F(Jog, AHeldKeyIsStoppedWhenItsReleaseWouldGoElsewhere) {
     EXPECT_EQ(sent(), "30[2,1] 30[0,0]");
 }
 
+TEST_F(Jog, AKeypadArrowThatComesUpAsADigitIsReleased) {
+    constexpr quint32 scanCode = 83;
+    for (const auto& [type, key] :
+         {std::pair(QEvent::KeyPress, Qt::Key_Left), {QEvent::KeyRelease, Qt::Key_4}}) {
+        QKeyEvent event(type, key, Qt::KeypadModifier, scanCode, 0, 0);
+        QApplication::sendEvent(window->windowHandle(), &event);
+        run(220ms);
+    }
+    EXPECT_EQ(sent(), "30[2,1] 30[0,0]");
+}
+
 TEST_F(Jog, ArrowKeysMoveNoControlButACaret) {
     const auto pressRightOn = [&](QWidget& control) {
         reveal(control);
