@@ -1,5 +1,6 @@
 #include "link/connection.h"
 
+#include "link/owed_stops.h"
 #include "mainwindow/colours.h"
 
 namespace vek {
@@ -16,17 +17,36 @@ void offerPortChoice(WinHoofd& window, bool offered) {
     window.comPortListUpdater().setMode(offered ? Timer::Mode::Repeating : Timer::Mode::Off);
 }
 
-bool openChosenPort(WinHoofd& window) {
-    if (!window.comSerial().isOpen()) {
-        // Half a frame of the last connection would swallow the first answer of this one.
-        window.state.inFase = ReceivePhase::Start;
-    }
-    return window.comSerial().open(window.comPopmPoort().currentText());
-}
-
 void alert(WinHoofd& window, const QString& text) {
     window.services().beep();
     window.showMessage(text);
+}
+
+void requestConnect(WinHoofd& window) {
+    const bool wasOpen = window.comSerial().isOpen();
+    if (!window.comSerial().open(window.comPopmPoort().currentText())) {
+        alert(window, cannotOpenText.in(window.state.Taal));
+        return;
+    }
+    window.queueDatagram(Command::Connect);
+    offerPortChoice(window, false);
+    if (!wasOpen) {
+        // Half a frame of the last connection would swallow the first answer of this one.
+        window.state.inFase = ReceivePhase::Start;
+        for (const Datagram& stop : owedStops(window.state)) {
+            window.queueDatagram(stop);
+        }
+    }
+}
+
+// The port stays open until the controller has answered.
+void requestDisconnect(WinHoofd& window) {
+    if (window.state.toetsIngedrukt) {
+        // The key's own stop would find the port closed.
+        window.queueDatagram(keyJogStop);
+    }
+    window.queueDatagram(Command::Disconnect);
+    offerPortChoice(window, true);
 }
 
 } // namespace
@@ -43,14 +63,9 @@ void setConnected(WinHoofd& window, bool connected) {
 
 void WinHoofd::comPBStart_Action(PushButton&) {
     if (state.KWPopen) {
-        // The port stays open until the controller has answered.
-        queueDatagram(Command::Disconnect);
-        offerPortChoice(*this, true);
-    } else if (openChosenPort(*this)) {
-        queueDatagram(Command::Connect);
-        offerPortChoice(*this, false);
+        requestDisconnect(*this);
     } else {
-        alert(*this, cannotOpenText.in(state.Taal));
+        requestConnect(*this);
     }
 }
 

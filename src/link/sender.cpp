@@ -1,4 +1,5 @@
 #include "link/log.h"
+#include "link/owed_stops.h"
 #include "link/queue.h"
 #include "mainwindow/colours.h"
 
@@ -39,6 +40,9 @@ void WinHoofd::datagramOut() {
     }
     state.outChecksum = checksum(*datagram);
     comSerial().write(frame(*datagram));
+    if (comSerial().isOpen()) {
+        noteDelivered(state, *datagram);
+    }
     logSent(*this, *datagram);
     state.outDatagramFlag = true;
     state.outDatagramTeller = 0;

@@ -55,6 +55,8 @@ struct ProgramState {
     bool outDatagramFlag = false;       // the pause after a frame runs
     std::int32_t outDatagramTeller = 0; // ticks of that pause
     bool bufferFlag = false;            // a frame went out since the delay settings came in
+    bool jogDelivered = false;          // the controller got a jog order, and no stop since
+    bool keyJogDelivered = false;       // the same for the arrow keys
 
     // Operating panel and keys
     bool draaiRichting = false; // true is left

@@ -112,6 +112,35 @@ TEST_F(Jog, AKeypadArrowThatComesUpAsADigitIsReleased) {
     EXPECT_EQ(sent(), "30[2,1] 30[0,0]");
 }
 
+TEST_F(Jog, DisconnectingStopsAKeyJogFirst) {
+    connectController();
+    key(Qt::Key_Left, true);
+    click(window->comPBStart());
+    runUntil([&] { return !serial.isOpen(); });
+    EXPECT_EQ(sent(), "30[2,1] 30[0,0] 2[]");
+}
+
+TEST_F(Jog, AStopThatFoundThePortClosedGoesOutOnTheNextConnection) {
+    for (const bool byKey : {false, true}) {
+        connectController();
+        window->CboxSchermen().setValue(false);
+        byKey ? key(Qt::Key_Left, true) : press(window->VekPushBInstel());
+        sent();
+        serial.unplug();
+        release(window->VekPushBInstel());
+        dismissMessages();
+        run(1s);
+        sent();
+        EXPECT_TRUE(controller.bridge.moving());
+
+        click(window->comPBStart());
+        settle();
+        EXPECT_THAT(sent(), testing::StartsWith(byKey ? "1[] 30[0,0] 20[]" : "1[] 32[0,0] 20[]"));
+        click(window->comPBStart());
+        settle();
+    }
+}
+
 TEST_F(Jog, ArrowKeysMoveNoControlButACaret) {
     const auto pressRightOn = [&](QWidget& control) {
         reveal(control);
