@@ -32,7 +32,7 @@ void beginAdjusting(WinHoofd& window, int exitNumber, Message instruction) {
 
 // Enables the save button of the side being changed, or neither.
 void offerSave(WinHoofd& window, bool offered) {
-    const bool possible = offered && window.state.adjustingExit;
+    const bool possible = offered && window.state.adjustingSide;
     const ChangeSide side = window.state.wijzigenAfritZijde;
     window.PbAfritWijzigBewarenGroen().setEnabled(possible && side == ChangeSide::Green);
     window.PbAfritWijzigBewarenRood().setEnabled(possible && side == ChangeSide::Red);
@@ -53,7 +53,7 @@ void writeSide(WinHoofd& window, int exitNumber, Position position) {
 void endProcedure(WinHoofd& window) {
     endAveraging(window.state, Procedure::ChangeOne);
     window.state.wijzigenAfritFlag = false;
-    window.state.adjustingExit = false;
+    window.state.adjustingSide = false;
     window.CboxSchermen().setValue(true);
     enableCoarseJog(window, true);
     offerSave(window, false);
@@ -74,7 +74,7 @@ void storeChangedSide(WinHoofd& window, Position position) {
         window.tfWijzigAfritNieuwGroen().showText(numberText(position));
         window.queueDatagram(Command::TurnOrder, {Direction::Right, redSideOf(state.wijzigenAfritNummer)});
         state.wijzigenAfritZijde = ChangeSide::Red;
-        offerSave(window, false);
+        state.adjustingSide = true;
     } else {
         window.PbAfritWijzigGereed().setEnabled(true);
     }
@@ -114,7 +114,9 @@ void WinHoofd::PbAfritWijzigStart_Action(BevelButton& button) {
     PbAfritWijzigNoodstop().setEnabled(true);
     state.wijzigenAfritNummer = leadingInteger(PopMenuWijzigen().currentText());
     state.wijzigenAfritZijde = ChangeSide::Green;
-    state.adjustingExit = true;
+    // The range is checked when this text changes, and the bridge may stand where it stood last time.
+    tfWijzigAfritHuidig().showText({});
+    state.adjustingSide = true;
     beginAdjusting(*this, state.wijzigenAfritNummer, Message::ChangeGreenSide);
     queueDatagram(Command::JogRange,
                   {ValueTriple::of(state.wijzigAfritMinimum), ValueTriple::of(state.wijzigAfritMaximum)});
@@ -133,6 +135,8 @@ void WinHoofd::tfWijzigAfritHuidig_TextChange(TextField& angle) {
 // The red side's range is shown and checked here only; the controller doesn't get it.
 void WinHoofd::PbAfritWijzigBewarenGroen_Action(BevelButton&) {
     startSaving(*this);
+    // From here the range is the red side's: should this run stall, no green side may be saved in it.
+    state.adjustingSide = false;
     beginAdjusting(*this, redSideOf(state.wijzigenAfritNummer), Message::ChangeRedSide);
 }
 

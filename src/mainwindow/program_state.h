@@ -100,7 +100,7 @@ struct ProgramState {
 
     // Changing one exit
     bool wijzigenAfritFlag = false; // the procedure runs
-    bool adjustingExit = false;     // from its blue Start on
+    bool adjustingSide = false;     // from its blue Start on, but not while the green side is measured
     std::int32_t wijzigenAfritNummer = 1;
     ChangeSide wijzigenAfritZijde = ChangeSide::Green;
     Position wijzigAfritMinimum = 0;

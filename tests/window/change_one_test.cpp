@@ -102,6 +102,19 @@ TEST_F(ChangeOne, DoneWaitsForTheRedMean) {
     EXPECT_THAT(sent(), testing::EndsWith("35[10] 38[3,6,1,36,1] 38[27,38,1,44,1] 31[1]"));
 }
 
+TEST_F(ChangeOne, AStalledGreenRunLeavesOnlyCancelAndASecondTry) {
+    state().afrit = controller.memory.exits;
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        startOn("3");
+        bridgeAt(1700);
+        click(window->PbAfritWijzigBewarenGroen());
+        bridgeAt(9900);
+        EXPECT_EQ(offered(), "C") << "the red side's place must not be saved as the green side";
+        bridgeAt(1700);
+        click(window->PbAfritWijzigAnnuleren());
+    }
+}
+
 TEST_F(ChangeOne, DoneAndCancelLeaveNoButtonThatActsOnTheExit) {
     for (PushButton* end : {&window->PbAfritWijzigGereed(), &window->PbAfritWijzigAnnuleren()}) {
         saveGreenSideOfExit3();
