@@ -3,6 +3,8 @@
 #include "app/main_menu_bar.h"
 #include "platform/qt_serial_driver.h"
 
+#include <QThreadPool>
+
 #include <cstdlib>
 
 namespace vek {
@@ -17,6 +19,8 @@ int argumentCount = 1;
 
 App::App() : QApplication(argumentCount, argumentVector) {
     applyApplicationLook();
+    // Qt would start a thread on every core to fill the larger shapes, which costs more than it saves.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
 }
 
 QString App::resourcesFolder() {
