@@ -37,6 +37,8 @@ QFont fontFor(TextStyle style) {
     font.setStyleHint(QFont::Helvetica);
     // Full hinting would make a caption's width depend on the desktop's settings and scale factor.
     font.setHintingPreference(QFont::PreferVerticalHinting);
+    // Latin text reads the same without shaping, whose tables are built anew for every size.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     font.setPixelSize(style.size);
     font.setBold(style.bold);
     font.setItalic(style.italic);
