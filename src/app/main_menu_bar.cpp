@@ -50,8 +50,8 @@ const EditItem editItems[] = {
 
 MainMenuBar::MainMenuBar() {
     setObjectName("MainMenuBar");
-    buildFileMenu();
-    buildEditMenu();
+    Untitled0();
+    Untitled1();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* focused) {
         if (focused != this && qobject_cast<QMenu*>(focused) == nullptr) {
             field_ = qobject_cast<QLineEdit*>(focused);
@@ -59,7 +59,7 @@ MainMenuBar::MainMenuBar() {
     });
 }
 
-void MainMenuBar::buildFileMenu() {
+void MainMenuBar::Untitled0() {
     QMenu* menu = addMenu("&File");
     menu->setObjectName("FileMenu");
     QAction* quit = menu->addAction("&Quit", QKeySequence("Ctrl+Q"), qApp, &QApplication::quit);
@@ -67,7 +67,7 @@ void MainMenuBar::buildFileMenu() {
     quit->setMenuRole(QAction::QuitRole);
 }
 
-void MainMenuBar::buildEditMenu() {
+void MainMenuBar::Untitled1() {
     QMenu* menu = addMenu("&Edit");
     menu->setObjectName("EditMenu");
     for (const EditItem& item : editItems) {

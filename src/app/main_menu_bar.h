@@ -12,8 +12,8 @@ public:
     MainMenuBar();
 
 private:
-    void buildFileMenu();
-    void buildEditMenu();
+    void Untitled0(); // builds File
+    void Untitled1(); // builds Edit
 
     // The field that has the focus, or had it before the menus took it.
     QPointer<QLineEdit> field_;

@@ -2,7 +2,7 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 namespace vek {
 
@@ -40,6 +40,6 @@ enum class Message {
 };
 
 // By language, then by message number.
-using TextTable = std::array<std::array<std::string, 21>, 4>;
+using TextTable = std::array<std::array<std::string_view, 21>, 4>;
 
 } // namespace vek

@@ -42,7 +42,8 @@ void WinHoofd::Layout() {
 }
 
 QString WinHoofd::messageText(Message message) const {
-    return QString::fromStdString(state.Tekst[static_cast<int>(state.Taal)][static_cast<int>(message)]);
+    const std::string_view text = state.Tekst[static_cast<int>(state.Taal)][static_cast<int>(message)];
+    return QString::fromUtf8(text.data(), std::ssize(text));
 }
 
 void WinHoofd::setPolling(bool on) const {
