@@ -160,8 +160,7 @@ void WinHoofd::PbAfritWijzigAnnuleren_Action(PushButton&) {
 }
 
 void WinHoofd::PbAfritWijzigNoodstop_Action(BevelButton&) {
-    stopJog(*this);
-    RectBedienInstelingen().setEnabled(true);
+    abortMove(*this);
 }
 
 } // namespace vek

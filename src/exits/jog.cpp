@@ -40,6 +40,11 @@ void stopJog(WinHoofd& window) {
     window.setPolling(false);
 }
 
+void abortMove(WinHoofd& window) {
+    stopJog(window);
+    window.RectBedienInstelingen().setEnabled(true);
+}
+
 void enableCoarseJog(WinHoofd& window, bool enabled) {
     for (PushButton* button : {&window.VekPushInstelB(), &window.VekPushBInstel3(), &window.VekPushBInstel1(),
                                &window.VekPushBInstel2()}) {

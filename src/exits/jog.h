@@ -7,6 +7,9 @@ namespace vek {
 // Queues the stop order and ends the position polling.
 void stopJog(WinHoofd& window);
 
+// The stop button of an exit procedure: the same, and hands the jog bar back to the user.
+void abortMove(WinHoofd& window);
+
 // The four buttons whose jog runs on by itself.
 void enableCoarseJog(WinHoofd& window, bool enabled);
 

@@ -41,6 +41,13 @@ void offerDone(WinHoofd& window, bool offered) {
                                       !halfTaught(state));
 }
 
+// Makes this side's save button the one to press; Done goes with the green one.
+void offerSide(WinHoofd& window, TeachSide side) {
+    offerGreenSave(window, side == TeachSide::Green);
+    offerRedSave(window, side == TeachSide::Red);
+    offerDone(window, side == TeachSide::Green);
+}
+
 void startSaving(WinHoofd& window, TeachSide side, BevelButton& button) {
     window.queueDatagram(startAveraging(window.state, Procedure::TeachAll));
     window.state.afritInstelZijde = side;
@@ -53,12 +60,6 @@ void offerGreenSave(WinHoofd& window, bool offered) {
     const ProgramState& state = window.state;
     window.PbAfritBewarenGroen().setEnabled(offered && teaching(state) &&
                                             state.instellenAfritTeller <= slotCount);
-}
-
-void offerSide(WinHoofd& window, TeachSide side) {
-    offerGreenSave(window, side == TeachSide::Green);
-    offerRedSave(window, side == TeachSide::Red);
-    offerDone(window, side == TeachSide::Green);
 }
 
 void moveOnToSide(WinHoofd& window, TeachSide side) {
@@ -151,8 +152,7 @@ void WinHoofd::PbAfritAnnuleren_Action(PushButton& button) {
 }
 
 void WinHoofd::PbAfritNoodstop_Action(BevelButton&) {
-    stopJog(*this);
-    RectBedienInstelingen().setEnabled(true);
+    abortMove(*this);
 }
 
 } // namespace vek

@@ -8,10 +8,7 @@ namespace vek {
 // Enables the green save button where a side can be saved at all.
 void offerGreenSave(WinHoofd& window, bool offered);
 
-// Makes this side's save button the one to press; Done goes with the green one.
-void offerSide(WinHoofd& window, TeachSide side);
-
-// The same, and greys the other side's button.
+// Makes this side's save button the one to press, and greys the other's.
 void moveOnToSide(WinHoofd& window, TeachSide side);
 
 // While the program turns the bridge, only its stop button can be pressed.
