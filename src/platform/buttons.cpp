@@ -96,7 +96,7 @@ void BevelButton::paintEvent(QPaintEvent*) {
     painter.setOpacity(isEnabled() ? 1 : disabledOpacity);
     painter.setPen(hasFocus() ? palette().color(QPalette::Highlight) : face.darker(borderShade));
     painter.setBrush(isDown() ? face.darker(pressedShade) : face);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius, cornerRadius);
+    painter.drawRoundedRect(outlineOf(*this), cornerRadius, cornerRadius);
     painter.setPen(Qt::black);
     painter.drawText(rect(), Qt::AlignCenter, text());
 }

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QPalette>
+#include <QRectF>
 
 #include <functional>
 
@@ -28,6 +29,9 @@ QFont shrunkToFit(TextStyle style, const std::function<bool(const QFont&)>& fits
 
 // The width of one line of text.
 int textWidth(const QFont& font, const QString& text);
+
+// Where a one-pixel outline runs so that it lies wholly inside the widget.
+QRectF outlineOf(const QWidget& widget);
 
 void setPaletteColour(QWidget& widget, QPalette::ColorRole role, QRgb colour);
 

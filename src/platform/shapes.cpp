@@ -1,15 +1,12 @@
 #include "platform/shapes.h"
 
+#include "platform/look.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace vek {
 namespace {
-
-// Where a one-pixel outline runs so that it lies wholly inside the widget.
-QRectF outlineOf(const QWidget& widget) {
-    return QRectF(widget.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-}
 
 void raiseMouseDown(const MouseButtonEvent& mouseDown, QMouseEvent& event) {
     event.setAccepted(event.button() == Qt::LeftButton && mouseDown.raise(event.pos().x(), event.pos().y()));
