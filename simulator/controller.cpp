@@ -141,7 +141,6 @@ void Controller::turnToExit(const Payload& data) {
 
 void Controller::switchRelay(const Payload& data) {
     if (const auto relay = data.byte(2); relay && *relay <= lastExit) {
-        relays.flip(*relay);
         line.send({Command::RelayOrder, data});
     }
 }

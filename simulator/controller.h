@@ -4,8 +4,6 @@
 #include "simulator/bridge.h"
 #include "simulator/faulty_line.h"
 
-#include <bitset>
-
 namespace vek::sim {
 
 // What a controller keeps through a power cut.
@@ -26,7 +24,6 @@ public:
     Memory memory = Memory::inUse();
     Bridge bridge{memory.exits[firstExit].position};
     FaultyLine line;
-    std::bitset<lastExit + 1> relays;
     bool teachMode = false;
 
     void receive(std::span<const Byte> bytes);
