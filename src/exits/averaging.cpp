@@ -27,13 +27,13 @@ bool addSample(ProgramState& state, int number, ValueTriple sample) {
         return false;
     }
     SampleSpread& samples = state.averagingRun->samples;
-    if (number == firstSample) {
-        samples = {};
-        state.waardeHiGem = 0;
-        state.waardeLoGem = 0;
-    }
+    // A repeated or stray answer, a 1 in mid-run among them, would put a value of its own in the mean.
     if (std::min(number, samplesPerRun) != samples.count + 1) {
         return false;
+    }
+    if (number == firstSample) {
+        state.waardeHiGem = 0;
+        state.waardeLoGem = 0;
     }
     state.waardeHiGem += sample.high;
     state.waardeLoGem += sample.lowByte();

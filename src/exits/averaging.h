@@ -14,7 +14,8 @@ Datagram startAveraging(ProgramState& state, Procedure owner);
 // Ends the run if it is this procedure's.
 void endAveraging(ProgramState& state, Procedure owner);
 
-// Adds the sample if it is the one that the run waits for. Sample 1 starts the sums anew.
+// Adds the sample if it is the one that the run waits for: 1 first, then each next number, and any
+// number from 10 up as the last.
 bool addSample(ProgramState& state, int number, ValueTriple sample);
 
 // The fraction is dropped. Samples on both sides of position 0 count as the neighbours that they are.

@@ -118,19 +118,32 @@ TEST_F(TeachAll, OnlyTheNextSampleCounts) {
     start();
     click(window->PbAfritBewarenGroen());
     answer(35, {2, 50, 0, 0});
-    answer(35, {1, 50, 0, 0});
     for (int number = 1; number <= 9; ++number) {
         answer(35, {number, 39, 0, 16});
+        // Short, beyond the turn, numbered 0, out of turn or repeated, and a 1 in mid-run.
         for (const std::vector<int>& stray : {std::vector{number + 1, 50, 0},
                                               {number + 1, 100, 0, 0},
                                               {0, 50, 0, 0},
-                                              {number == 1 ? 10 : number, 50, 0, 0}}) {
+                                              {number == 1 ? 10 : number, 50, 0, 0},
+                                              {1, 50, 0, 0}}) {
             answer(35, stray);
         }
     }
     answer(35, {12, 39, 0, 16});
     answer(35, {10, 50, 0, 0});
-    EXPECT_EQ(sent(), "35[1] 35[2] 35[2] 35[3] 35[4] 35[5] 35[6] 35[7] 35[8] 35[9] 35[10] 36[7,0,15]");
+    EXPECT_EQ(sent(), "35[1] 35[2] 35[3] 35[4] 35[5] 35[6] 35[7] 35[8] 35[9] 35[10] 36[7,0,15]");
+}
+
+TEST_F(TeachAll, AStrayFirstSampleInMidRunLeavesTheMeanAlone) {
+    connectController();
+    start();
+    controller.bridge = sim::Bridge(5000);
+    click(window->PbAfritBewarenGroen());
+    runUntil([&] { return state().averagingRun && state().averagingRun->samples.count == 5; });
+    answer(35, {1, 15, 1, 32}); // 4000
+    settle();
+    EXPECT_EQ(state().waardeWGem, 5000);
+    EXPECT_THAT(sent(), HasSubstr("35[10] 36[51,1,7]")) << "turns to 5000 + 8191";
 }
 
 TEST_F(TeachAll, CancelEndsTheMeasurementAndLeavesNothingToPress) {
