@@ -3,6 +3,7 @@
 #include "exits/averaging.h"
 #include "exits/jog.h"
 #include "exits/ranges.h"
+#include "exits/upload.h"
 #include "platform/number_text.h"
 
 namespace vek {
@@ -41,7 +42,8 @@ void offerSave(WinHoofd& window, bool offered) {
 void startSaving(WinHoofd& window) {
     window.queueDatagram(startAveraging(window.state, Procedure::ChangeOne));
     offerSave(window, false);
-    window.PbAfritWijzigGereed().setEnabled(false);
+    window.state.bothSidesMeasured = false;
+    offerChangeButtons(window);
 }
 
 void writeSide(WinHoofd& window, int exitNumber, Position position) {
@@ -54,14 +56,14 @@ void endProcedure(WinHoofd& window) {
     endAveraging(window.state, Procedure::ChangeOne);
     window.state.wijzigenAfritFlag = false;
     window.state.adjustingSide = false;
+    window.state.bothSidesMeasured = false;
     window.CboxSchermen().setValue(true);
     enableCoarseJog(window, true);
     offerSave(window, false);
     window.PopMenuWijzigen().clear();
-    window.PbAfritWijzigGereed().setEnabled(false);
     window.PbAfritWijzigAnnuleren().setEnabled(false);
     window.PbAfritWijzigNoodstop().setEnabled(false);
-    window.pbStartWijzigen().setEnabled(true);
+    offerChangeButtons(window);
     window.queueDatagram(Command::ExitTableRead, {firstExit});
 }
 
@@ -76,11 +78,19 @@ void storeChangedSide(WinHoofd& window, Position position) {
         state.wijzigenAfritZijde = ChangeSide::Red;
         state.adjustingSide = true;
     } else {
-        window.PbAfritWijzigGereed().setEnabled(true);
+        state.bothSidesMeasured = true;
+        offerChangeButtons(window);
     }
     // After the green run this only stands in: Done waits for the red run.
     state.wijzigAfritNieuwRood = position;
     window.tfWijzigAfritNieuwRood().showText(numberText(position));
+}
+
+void offerChangeButtons(WinHoofd& window) {
+    const ProgramState& state = window.state;
+    const bool free = !uploading(state);
+    window.pbStartWijzigen().setEnabled(free && !state.wijzigenAfritFlag);
+    window.PbAfritWijzigGereed().setEnabled(free && state.wijzigenAfritFlag && state.bothSidesMeasured);
 }
 
 void WinHoofd::LblWijzigAfrit_Open(Label&) {

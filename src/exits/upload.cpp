@@ -1,5 +1,6 @@
 #include "exits/upload.h"
 
+#include "exits/change_one.h"
 #include "exits/table_computation.h"
 #include "exits/teach_all.h"
 #include "platform/number_text.h"
@@ -26,6 +27,7 @@ void sendEntry(WinHoofd& window, int exitNumber) {
 void stopUpload(WinHoofd& window) {
     window.state.uploadTeller = 0;
     window.TimerDatagram37().setMode(Timer::Mode::Off);
+    offerChangeButtons(window);
 }
 
 void finishUpload(WinHoofd& window) {
@@ -76,6 +78,7 @@ void WinHoofd::uploadAfritten() {
     if (state.uploadTeller == firstExit) {
         window.lblAfritNieuw().setCaption(window.messageText(Message::WritingExits));
         hideTeachControls(window);
+        offerChangeButtons(window);
     }
 }
 

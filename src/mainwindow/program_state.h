@@ -101,6 +101,7 @@ struct ProgramState {
     // Changing one exit
     bool wijzigenAfritFlag = false; // the procedure runs
     bool adjustingSide = false;     // from its blue Start on, but not while the green side is measured
+    bool bothSidesMeasured = false; // the red run has ended, so Done may write the two
     std::int32_t wijzigenAfritNummer = 1;
     ChangeSide wijzigenAfritZijde = ChangeSide::Green;
     Position wijzigAfritMinimum = 0;

@@ -33,6 +33,16 @@ protected:
         sent();
     }
 
+    // Teaches one exit on the other page and starts the upload of the table.
+    void teachAllAndPressDone() {
+        click(window->pbStartInstellen());
+        click(window->PbAfritBewarenGroen());
+        answerSamples(1000);
+        click(window->PbAfritBewarenRood());
+        answerSamples(9190);
+        click(window->PbAfritGereed());
+    }
+
     void jogFor(PushButton& button, Milliseconds time) {
         press(button);
         run(time);
@@ -100,6 +110,33 @@ TEST_F(ChangeOne, DoneWaitsForTheRedMean) {
     EXPECT_EQ(offered(), "DC");
     click(window->PbAfritWijzigGereed());
     EXPECT_THAT(sent(), testing::EndsWith("35[10] 38[3,6,1,36,1] 38[27,38,1,44,1] 31[1]"));
+}
+
+TEST_F(ChangeOne, WaitsWhileTheWholeTableIsWritten) {
+    const auto startOffered = [&] { return window->pbStartWijzigen().isEnabled(); };
+    saveGreenSideOfExit3();
+    click(window->PbAfritWijzigBewarenRood());
+    answerSamples(9900);
+    EXPECT_EQ(offered(), "DC");
+    teachAllAndPressDone();
+    EXPECT_EQ(offered(), "C");
+    for (int exitNumber = 1; exitNumber <= 47; ++exitNumber) {
+        answer(37, {exitNumber});
+    }
+    EXPECT_EQ(offered(), "C");
+    answer(37, {48});
+    EXPECT_EQ(offered(), "DC") << "the upload has ended";
+    click(window->PbAfritWijzigAnnuleren());
+    EXPECT_TRUE(startOffered());
+
+    openWindow(services());
+    state().afrit = controller.memory.exits;
+    teachAllAndPressDone();
+    EXPECT_FALSE(startOffered());
+    run(7s);
+    EXPECT_EQ(dismissMessages(), QStringList{"Critical error save data"});
+    EXPECT_TRUE(startOffered()) << "the upload has failed";
+    EXPECT_THAT(sent(), testing::Not(testing::HasSubstr("38[")));
 }
 
 TEST_F(ChangeOne, AStalledGreenRunLeavesOnlyCancelAndASecondTry) {
