@@ -20,7 +20,8 @@ void showInstruction(WinHoofd& window, Message message) {
 
 // Shows the range of this exit number and lets the user jog, slowly only.
 void beginAdjusting(WinHoofd& window, int exitNumber, Message instruction) {
-    const JogRange range = rangeBetweenNeighbours(window.state.afrit, exitNumber);
+    window.state.adjustedNeighbours = neighboursOf(window.state.afrit, exitNumber);
+    const JogRange range = rangeBetween(window.state.adjustedNeighbours);
     window.state.wijzigAfritMinimum = range.minimum;
     window.state.wijzigAfritMaximum = range.maximum;
     window.tfWijzigAfritMinimum().showText(numberText(toDegrees(range.minimum)));
@@ -134,8 +135,9 @@ void WinHoofd::PbAfritWijzigStart_Action(BevelButton& button) {
 }
 
 void WinHoofd::tfWijzigAfritHuidig_TextChange(TextField& angle) {
-    const bool inside = insideRange(leadingNumber(tfWijzigAfritMinimum().text()), leadingNumber(angle.text()),
-                                    leadingNumber(tfWijzigAfritMaximum().text()));
+    const bool inside =
+        insideRange(state.adjustedNeighbours, leadingNumber(tfWijzigAfritMinimum().text()),
+                    leadingNumber(angle.text()), leadingNumber(tfWijzigAfritMaximum().text()));
     for (Line* line : {&Line1(), &Line2(), &Line3(), &Line4()}) {
         line->setColor(inside ? insideColour : outsideColour);
     }

@@ -8,7 +8,6 @@ constexpr int teachMargin = 30;
 constexpr Position maximumBeforeZero = 16373;
 constexpr int nextExitLead = 100;
 constexpr int neighbourMargin = 45;
-constexpr double fullCircle = 360;
 
 } // namespace
 
@@ -28,15 +27,25 @@ Position startOfNextExit(Position previousGreen) {
     return wrapPosition(previousGreen + nextExitLead);
 }
 
-JogRange rangeBetweenNeighbours(const ExitTable& table, int exitNumber) {
-    const int below = table.at(exitNumber == firstExit ? lastExit : exitNumber - 1).position;
-    const int above = table.at(exitNumber == lastExit ? firstExit : exitNumber + 1).position;
-    return {wrapLimit(below + neighbourMargin),
+Neighbours neighboursOf(const ExitTable& table, int exitNumber) {
+    return {table.at(exitNumber == firstExit ? lastExit : exitNumber - 1).position,
+            table.at(exitNumber == lastExit ? firstExit : exitNumber + 1).position};
+}
+
+JogRange rangeBetween(Neighbours neighbours) {
+    const int above = neighbours.above;
+    return {wrapLimit(neighbours.below + neighbourMargin),
             wrapLimit(above - neighbourMargin + (above < neighbourMargin ? fullTurn : 0))};
 }
 
-bool insideRange(double lower, double angle, double upper) {
-    if (lower > upper && upper + fullCircle - lower < fullCircle / 2) {
+bool insideRange(Neighbours neighbours, double lower, double angle, double upper) {
+    const int way = (neighbours.above - neighbours.below + fullTurn) % fullTurn;
+    if (way <= 2 * neighbourMargin) {
+        return false;
+    }
+    const int lowerEnd = neighbours.below + neighbourMargin;
+    const int upperEnd = neighbours.below + way - neighbourMargin;
+    if (lowerEnd <= lastPosition && upperEnd > lastPosition) {
         return angle > lower || angle < upper;
     }
     return lower < angle && angle < upper;

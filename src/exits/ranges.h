@@ -15,10 +15,14 @@ Position teachMaximumBefore(Position firstRed);
 // Teaching: a place just inside the range for the next exit.
 Position startOfNextExit(Position previousGreen);
 
-// Changing: between the two neighbours of this exit number around the pit.
-JogRange rangeBetweenNeighbours(const ExitTable& table, int exitNumber);
+// Changing: the exit numbers before and after this one around the pit.
+Neighbours neighboursOf(const ExitTable& table, int exitNumber);
 
-// In degrees, the ends excluded. A range may run through 0 if it is shorter than half a turn.
-bool insideRange(double lower, double angle, double upper);
+// Changing: a margin inside each neighbour, as the controller gets it and the window shows it.
+JogRange rangeBetween(Neighbours neighbours);
+
+// In degrees against the ends shown, the ends excluded, on the way up from the lower neighbour to the
+// upper one, which may run through 0. Neighbours two margins apart or closer leave nothing inside.
+bool insideRange(Neighbours neighbours, double lower, double angle, double upper);
 
 } // namespace vek

@@ -106,6 +106,7 @@ struct ProgramState {
     ChangeSide wijzigenAfritZijde = ChangeSide::Green;
     Position wijzigAfritMinimum = 0;
     Position wijzigAfritMaximum = 0;
+    Neighbours adjustedNeighbours{}; // of the side being changed, whose range lies between them
     Position wijzigAfritNieuwGroen = 0;
     Position wijzigAfritNieuwRood = 0;
 

@@ -26,6 +26,12 @@ struct ExitEntry {
 // Indexed by exit number; rows 0 and 49 hold no exit.
 using ExitTable = std::array<ExitEntry, lastExit + 2>;
 
+// The exits on either side of one around the pit: the way from `below` up to `above` passes it.
+struct Neighbours {
+    Position below = 0;
+    Position above = 0;
+};
+
 // Both sides of one exit as the user measured them.
 struct TaughtExit {
     ExitEntry green;

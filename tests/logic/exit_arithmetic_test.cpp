@@ -54,19 +54,33 @@ TEST(ChangeRange, LiesBetweenTheNeighboursAroundThePit) {
         table.fill({7777});
         table[rowBelow].position = below;
         table[rowAbove].position = above;
-        EXPECT_EQ(rangeBetweenNeighbours(table, number), range) << number;
+        EXPECT_EQ(rangeBetween(neighboursOf(table, number)), range) << number;
     }
 }
 
-TEST(ChangeRange, ExcludesItsEndsAndMayRunThroughZero) {
+TEST(ChangeRange, ExcludesItsEndsAndRunsFromTheLowerNeighbourUp) {
     const struct {
-        double lower, angle, upper;
-        bool inside;
-    } cases[] = {{10, 15, 20, true},  {10, 10, 20, false},  {10, 20, 20, false},  {0, 5, 0, false},
-                 {350, 355, 5, true}, {350, 0, 5, true},    {350, 180, 5, false}, {350, 350, 5, false},
-                 {21, 30, 20, false}, {200, 300, 20, false}};
-    for (const auto& [lower, angle, upper, inside] : cases) {
-        EXPECT_EQ(insideRange(lower, angle, upper), inside) << lower << ' ' << angle << ' ' << upper;
+        Neighbours neighbours;
+        std::vector<Position> inside, outside;
+    } cases[] = {
+        {{2000, 3000}, {2046, 2500, 2954}, {2045, 2955, 12000}},
+        {{16300, 300}, {16346, 0, 254}, {16345, 255, 8000}},
+        {{16370, 500}, {33, 454}, {32, 455, 16380, 8000}},
+        {{15000, 30}, {15046, 16368}, {15045, 16369, 10, 8000}},
+        {{16360, 40}, {}, {0, 16383, 21, 22, 8000, 16378}},
+        {{1000, 1090}, {}, {1045, 1000, 8000}},
+        {{5000, 5000}, {}, {5000, 5045, 4955, 12000}},
+    };
+    for (const auto& [neighbours, inside, outside] : cases) {
+        const JogRange range = rangeBetween(neighbours);
+        for (const bool expected : {true, false}) {
+            for (const Position angle : expected ? inside : outside) {
+                EXPECT_EQ(insideRange(neighbours, toDegrees(range.minimum), toDegrees(angle),
+                                      toDegrees(range.maximum)),
+                          expected)
+                    << neighbours.below << " to " << neighbours.above << ": " << angle;
+            }
+        }
     }
 }
 

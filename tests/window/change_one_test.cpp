@@ -73,6 +73,19 @@ TEST_F(ChangeOne, OffersTheTaughtSlotsAndSendsTheRangeBetweenTheNeighbours) {
     }
 }
 
+TEST_F(ChangeOne, NeighboursCloseAcrossZeroLeaveNothingToSave) {
+    state().afrit = controller.memory.exits;
+    state().afrit[2].position = 16360;
+    state().afrit[4].position = 40;
+    startOn("3");
+    EXPECT_EQ(sent(), "41[0,0,22,63,1,123] 5[1,3]") << "the range is sent as it always was";
+    for (const int position : {0, 30, 100, 8000, 16370}) {
+        bridgeAt(position);
+        EXPECT_EQ(offered(), "C") << position;
+        EXPECT_EQ(window->Line4().color(), qRgb(255, 0, 0));
+    }
+}
+
 TEST_F(ChangeOne, EndsWithBothSidesInTheControllerAlsoAcrossZero) {
     ExitTable expected = controller.memory.exits;
     expected[2].position = 16100;
