@@ -23,8 +23,9 @@ constexpr JogLamp jogLamps[] = {
 };
 
 void startJog(WinHoofd& window, JogSpeed speed, Direction direction) {
-    window.queueDatagram(Command::JogOrder, {speed, direction});
-    window.setPolling(true);
+    if (window.queueDatagram(Command::JogOrder, {speed, direction})) {
+        window.setPolling(true);
+    }
 }
 
 // The polling ends with the jog, so one more request shows where the bridge came to rest.

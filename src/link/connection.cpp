@@ -30,6 +30,7 @@ void requestConnect(WinHoofd& window) {
     }
     window.queueDatagram(Command::Connect);
     offerPortChoice(window, false);
+    noteConnectionOpened(window.state);
     if (!wasOpen) {
         // Half a frame of the last connection would swallow the first answer of this one.
         window.state.inFase = ReceivePhase::Start;
@@ -41,9 +42,12 @@ void requestConnect(WinHoofd& window) {
 
 // The port stays open until the controller has answered.
 void requestDisconnect(WinHoofd& window) {
-    if (window.state.toetsIngedrukt) {
-        // The key's own stop would find the port closed.
-        window.queueDatagram(keyJogStop);
+    for (const Datagram& stop : stopsBeforeDisconnect(window.state)) {
+        window.queueDatagram(stop);
+        // As after the jog bar's Stop: the bridge comes to rest, and nobody need follow it.
+        if (stop == jogStop) {
+            window.setPolling(false);
+        }
     }
     window.queueDatagram(Command::Disconnect);
     offerPortChoice(window, true);

@@ -2,12 +2,43 @@
 
 namespace vek {
 
+bool admitToQueue(ProgramState& state, const Datagram& datagram) {
+    if (isJogStart(datagram) && state.disconnecting) {
+        return false;
+    }
+    if (datagram.command == Command::Disconnect) {
+        state.disconnecting = true;
+    } else if (datagram.command == Command::JogOrder) {
+        state.jogRuns = datagram != jogStop;
+    }
+    return true;
+}
+
+void noteJogStopped(ProgramState& state) {
+    state.jogRuns = false;
+}
+
+void noteConnectionOpened(ProgramState& state) {
+    state.disconnecting = false;
+}
+
 void noteDelivered(ProgramState& state, const Datagram& datagram) {
     if (datagram.command == Command::JogOrder) {
         state.jogDelivered = datagram != jogStop;
     } else if (datagram.command == Command::Position && datagram.data.count() > 0) {
         state.keyJogDelivered = datagram != keyJogStop;
     }
+}
+
+std::vector<Datagram> stopsBeforeDisconnect(const ProgramState& state) {
+    std::vector<Datagram> stops;
+    if (state.jogRuns) {
+        stops.push_back(jogStop);
+    }
+    if (state.toetsIngedrukt) {
+        stops.push_back(keyJogStop);
+    }
+    return stops;
 }
 
 std::vector<Datagram> owedStops(const ProgramState& state) {

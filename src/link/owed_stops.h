@@ -4,11 +4,26 @@
 
 #include <vector>
 
-// A connection can end between a jog and its stop. The next one then has to deliver the stop.
+// A connection can end between a jog and its stop. Every jog that runs gets its stop before the
+// disconnect request, and none starts after it, since its stop would find the port closed. A stop that
+// never reached the port all the same goes out on the next connection.
 namespace vek {
+
+// Notes what the queue is given. False for a jog start while a disconnect is under way, which is not
+// to be queued.
+bool admitToQueue(ProgramState& state, const Datagram& datagram);
+
+// The controller reports that the jog has stopped.
+void noteJogStopped(ProgramState& state);
+
+// A port has been opened for a new connection: jogs may start again.
+void noteConnectionOpened(ProgramState& state);
 
 // To be called for each datagram that is written to an open port.
 void noteDelivered(ProgramState& state, const Datagram& datagram);
+
+// The stops of the jogs that run, to go ahead of the disconnect request.
+std::vector<Datagram> stopsBeforeDisconnect(const ProgramState& state);
 
 // The stops of the jogs that the controller was told to start and never told to end.
 std::vector<Datagram> owedStops(const ProgramState& state);

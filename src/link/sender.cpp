@@ -19,14 +19,19 @@ bool pausing(ProgramState& state) {
 
 } // namespace
 
-void WinHoofd::queueDatagram(Command command, Payload data) {
-    queueDatagram({command, data});
+bool WinHoofd::queueDatagram(Command command, Payload data) {
+    return queueDatagram({command, data});
 }
 
-void WinHoofd::queueDatagram(const Datagram& datagram) {
-    if (const auto lost = enqueue(state, datagram)) {
+bool WinHoofd::queueDatagram(const Datagram& datagram) {
+    if (!admitToQueue(state, datagram)) {
+        return false;
+    }
+    const auto lost = enqueue(state, datagram);
+    if (lost) {
         logDropped(*this, *lost);
     }
+    return lost != datagram;
 }
 
 void WinHoofd::vekTimerOut_Action(Timer&) {

@@ -57,6 +57,8 @@ struct ProgramState {
     bool bufferFlag = false;            // a frame went out since the delay settings came in
     bool jogDelivered = false;          // the controller got a jog order, and no stop since
     bool keyJogDelivered = false;       // the same for the arrow keys
+    bool jogRuns = false;               // a jog order was queued, and neither a stop nor its end since
+    bool disconnecting = false;         // the disconnect request is queued, and no port opened since
 
     // Operating panel and keys
     bool draaiRichting = false; // true is left

@@ -38,9 +38,9 @@ public:
     void dataGramIn();
 
     // link/sender.cpp
-    // The one way to send: appends to the outgoing queue.
-    void queueDatagram(Command command, Payload data = {});
-    void queueDatagram(const Datagram& datagram);
+    // The one way to send: appends to the outgoing queue. False when the datagram was not taken.
+    bool queueDatagram(Command command, Payload data = {});
+    bool queueDatagram(const Datagram& datagram);
     void comTimerOut_Action(Timer&);
     void vekTimerOut_Action(Timer&);
     void datagramOut();

@@ -32,6 +32,11 @@ bool isStopOrder(const Datagram& datagram) {
     return datagram.command == Command::StopOrder || datagram == jogStop || datagram == keyJogStop;
 }
 
+bool isJogStart(const Datagram& datagram) {
+    const bool keyJog = datagram.command == Command::Position && datagram.data.count() > 0;
+    return (datagram.command == Command::JogOrder || keyJog) && !isStopOrder(datagram);
+}
+
 Byte checksum(const Datagram& datagram) {
     int sum = startByte ^ static_cast<int>(datagram.command) ^ datagram.data.count();
     for (const Byte byte : datagram.data.bytes()) {

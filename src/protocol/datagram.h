@@ -75,6 +75,9 @@ inline const Datagram keyJogStop{Command::Position, {Direction::None, KeyJog::Re
 
 bool isStopOrder(const Datagram& datagram);
 
+// A jog order or an arrow-key jog that sets the bridge moving.
+bool isJogStart(const Datagram& datagram);
+
 // The low seven bits of the XOR of every byte before the checksum.
 Byte checksum(const Datagram& datagram);
 

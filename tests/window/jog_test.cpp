@@ -15,6 +15,21 @@ protected:
         QTest::simulateEvent(window->windowHandle(), down, key, {}, {}, autoRepeat);
         run(220ms);
     }
+
+    // Connects with the test as the controller, which so decides when the connection ends.
+    void connectByHand() {
+        runUntil([&] { return window->comPBStart().isEnabled(); });
+        click(window->comPBStart());
+        answer(1);
+        window->CboxSchermen().setValue(false);
+        sent();
+    }
+
+    void holdAndLetGo(PushButton& button) {
+        press(button);
+        run(220ms);
+        release(button);
+    }
 };
 
 TEST_F(Jog, CoarseButtonsRunOnAndPollUntilStop) {
@@ -118,6 +133,67 @@ TEST_F(Jog, DisconnectingStopsAKeyJogFirst) {
     click(window->comPBStart());
     runUntil([&] { return !serial.isOpen(); });
     EXPECT_EQ(sent(), "30[2,1] 30[0,0] 2[]");
+}
+
+TEST_F(Jog, DisconnectingStopsAButtonJogThatRunsFirst) {
+    const struct {
+        const char* what;
+        std::function<void()> jog;
+        const char* beforeDisconnect;
+    } cases[] = {
+        {"<<<", [&] { click(window->VekPushInstelB()); }, "32[0,0] 2[]"},
+        {">> after <<", [&] { click(window->VekPushBInstel3()), click(window->VekPushBInstel1()); },
+         "32[0,0] 2[]"},
+        {">>> and a key", [&] { click(window->VekPushBInstel2()), key(Qt::Key_Right, true); },
+         "32[0,0] 30[0,0] 2[]"},
+        {"stopped by Stop", [&] { click(window->VekPushBInstel1()), click(window->VekPushBInstelStop()); },
+         "2[]"},
+        {"stopped by the controller",
+         [&] {
+             click(window->VekPushBInstel1()), answer(32, {0, 0});
+         },
+         "2[]"},
+        {"< let go", [&] { holdAndLetGo(window->VekPushBInstel4()); }, "2[]"},
+    };
+    for (const auto& [what, jog, beforeDisconnect] : cases) {
+        connectByHand();
+        jog();
+        sent();
+        click(window->comPBStart());
+        const std::string frames = sent();
+        EXPECT_EQ(frames.substr(0, frames.find("2[]") + 3), beforeDisconnect) << what;
+        if (std::string_view(beforeDisconnect).starts_with("32[0,0]")) {
+            EXPECT_EQ(window->TimerBrug().mode(), Timer::Mode::Off) << what;
+        }
+        answer(2);
+        key(Qt::Key_Right, false);
+        sent();
+    }
+}
+
+TEST_F(Jog, NoJogStartsFromTheDisconnectRequestToTheNextConnection) {
+    connectByHand();
+    click(window->comPBStart());
+    EXPECT_EQ(sent(), "2[]");
+    for (PushButton* coarse : {&window->VekPushInstelB(), &window->VekPushBInstel3(),
+                               &window->VekPushBInstel1(), &window->VekPushBInstel2()}) {
+        click(*coarse);
+    }
+    holdAndLetGo(window->VekPushBInstel4());
+    holdAndLetGo(window->VekPushBInstel());
+    key(Qt::Key_Left, true);
+    key(Qt::Key_Left, false);
+    run(1s);
+    EXPECT_EQ(sent(), "32[0,0] 30[] 32[0,0] 30[] 30[0,0]")
+        << "releases may stop, but nothing starts or polls";
+
+    answer(2);
+    key(Qt::Key_Right, true);
+    key(Qt::Key_Right, false);
+    EXPECT_EQ(sent(), "30[0,0]");
+    click(window->comPBStart());
+    key(Qt::Key_Right, true);
+    EXPECT_EQ(sent(), "1[] 30[1,1]") << "the next connection jogs again";
 }
 
 TEST_F(Jog, AStopThatFoundThePortClosedGoesOutOnTheNextConnection) {
