@@ -8,13 +8,16 @@ namespace {
 
 // The controller gets at most one frame in this many ticks of the sender.
 constexpr int ticksPerFrame = 2;
+// Nor two frames closer than this, which a tick that came late would otherwise allow with the next
+// one on time. A little short of two ticks, so that a tick that comes a little early still sends.
+constexpr Milliseconds shortestGap{95};
 
 // Counts this tick, and says whether the pause after the last frame still runs.
-bool pausing(ProgramState& state) {
+bool pausing(ProgramState& state, Milliseconds now) {
     if (state.outDatagramFlag && ++state.outDatagramTeller >= ticksPerFrame) {
         state.outDatagramFlag = false;
     }
-    return state.outDatagramFlag;
+    return state.outDatagramFlag || (state.lastFrameAt && now - *state.lastFrameAt < shortestGap);
 }
 
 } // namespace
@@ -39,10 +42,12 @@ void WinHoofd::vekTimerOut_Action(Timer&) {
 }
 
 void WinHoofd::datagramOut() {
-    const auto datagram = pausing(state) ? std::nullopt : dequeue(state);
+    const Milliseconds now = services().clock.now();
+    const auto datagram = pausing(state, now) ? std::nullopt : dequeue(state);
     if (!datagram) {
         return;
     }
+    state.lastFrameAt = now;
     state.outChecksum = checksum(*datagram);
     comSerial().write(frame(*datagram));
     if (comSerial().isOpen()) {

@@ -5,6 +5,7 @@
 #include "protocol/exit_table.h"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -54,6 +55,7 @@ struct ProgramState {
     std::int32_t outChecksum = 0;
     bool outDatagramFlag = false;       // the pause after a frame runs
     std::int32_t outDatagramTeller = 0; // ticks of that pause
+    std::optional<std::chrono::milliseconds> lastFrameAt; // on the window's clock
     bool bufferFlag = false;            // a frame went out since the delay settings came in
     bool jogDelivered = false;          // the controller got a jog order, and no stop since
     bool keyJogDelivered = false;       // the same for the arrow keys

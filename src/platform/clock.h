@@ -24,11 +24,14 @@ public:
     virtual ~Clock() = default;
 
     virtual std::unique_ptr<Ticker> makeTicker(std::function<void()> onTick) = 0;
+    // Steady time since some moment before the first call.
+    virtual Milliseconds now() const = 0;
 };
 
 class QtClock : public Clock {
 public:
     std::unique_ptr<Ticker> makeTicker(std::function<void()> onTick) override;
+    Milliseconds now() const override;
 };
 
 } // namespace vek

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/clock.h"
 #include "platform/serial.h"
 #include "protocol/datagram.h"
 
@@ -14,6 +15,8 @@ public:
     bool busy = false;
     QString openPort;
     Bytes written; // also what was written while the port was closed
+    const Clock* clock = nullptr;
+    std::vector<Milliseconds> writeTimes; // of each write, on `clock`
 
     QStringList portNames() override { return ports; }
     bool open(const QString& portName, int baud) override {
@@ -30,6 +33,9 @@ public:
     bool isOpen() const override { return !openPort.isEmpty(); }
     void write(std::span<const Byte> bytes) override {
         written.insert(written.end(), bytes.begin(), bytes.end());
+        if (clock != nullptr) {
+            writeTimes.push_back(clock->now());
+        }
     }
     std::optional<Byte> readByte() override {
         if (waiting_.empty()) {

@@ -21,6 +21,9 @@ public:
     Milliseconds due() const { return due_; }
     void tick() {
         due_ += period_;
+        if (due_ < clock_.now_) {
+            due_ = clock_.now_ + period_;
+        }
         onTick_();
     }
 
@@ -42,7 +45,7 @@ void ManualClock::advance(Milliseconds time) {
         if (next->due() > end) {
             break;
         }
-        now_ = next->due();
+        now_ = std::max(now_, next->due());
         next->tick();
     }
     now_ = end;

@@ -12,6 +12,7 @@ constexpr Milliseconds step = 10ms;
 } // namespace
 
 WindowTest::WindowTest() {
+    serial.clock = &clock;
     openWindow(services());
 }
 

@@ -20,6 +20,33 @@ TEST_F(Link, SendsInOrderOnEverySecondTick) {
     EXPECT_THAT(ticks, testing::ElementsAre("31[1]", "", "31[2]", "", "31[3]", "", "", "3[]"));
 }
 
+TEST_F(Link, ATickThatComesLateBringsNoFrameForward) {
+    const struct {
+        Milliseconds busyFrom, busyFor;
+        std::vector<long> frameTimes;
+    } cases[] = {
+        {110ms, 86ms, {50, 196, 300, 400, 500}}, // the tick of the second frame comes late
+        {60ms, 86ms, {50, 150, 250, 350, 450}},  // the counting tick does
+        {110ms, 230ms, {50, 340, 440, 540, 640}},
+    };
+    for (const auto& [busyFrom, busyFor, frameTimes] : cases) {
+        openWindow(services());
+        const Milliseconds start = clock.now();
+        serial.writeTimes.clear();
+        for (int count = 0; count < 5; ++count) {
+            window->queueDatagram(Command::Status);
+        }
+        run(busyFrom);
+        clock.holdUp(busyFor);
+        run(1s);
+        std::vector<long> times;
+        for (const Milliseconds time : serial.writeTimes) {
+            times.push_back((time - start).count());
+        }
+        EXPECT_EQ(times, frameTimes) << busyFrom.count() << " + " << busyFor.count();
+    }
+}
+
 TEST_F(Link, LampsStayRedUntilTheLineHasBeenQuiet) {
     window->queueDatagram(Command::Status);
     serial.deliver({7});
