@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <thread>
 
 namespace vek::bench {
@@ -28,6 +29,14 @@ public:
         received += byte ? 1 : 0;
         return byte;
     }
+
+    // The program writes each frame at once.
+    void write(std::span<const std::uint8_t> bytes) override {
+        writeTimes.push_back(std::chrono::steady_clock::now());
+        QtSerialDriver::write(bytes);
+    }
+
+    std::vector<std::chrono::steady_clock::time_point> writeTimes;
 };
 
 class Rig {
@@ -40,8 +49,7 @@ public:
         QApplication::processEvents();
     }
 
-    // Sends position answers as fast as they are taken, until `enough`. Meanwhile notes when each frame
-    // of the program arrives.
+    // Sends position answers as fast as they are taken, until `enough`.
     void flood(const std::function<bool()>& enough) {
         const std::jthread device([this](const std::stop_token& stop) { playDevice(stop); });
         while (!enough()) {
@@ -57,8 +65,6 @@ public:
         return (serial_.received - start) * 1e9 / timer.nsecsElapsed();
     }
 
-    std::vector<std::chrono::steady_clock::time_point> frameTimes;
-
 private:
     void playDevice(const std::stop_token& stop) {
         while (!stop.stop_requested()) {
@@ -68,8 +74,7 @@ private:
             }
             const std::size_t written = terminal_.write(unsent_);
             unsent_.erase(unsent_.begin(), unsent_.begin() + written);
-            frameTimes.insert(frameTimes.end(), std::ranges::count(terminal_.read(), startByte),
-                              std::chrono::steady_clock::now());
+            terminal_.read(); // the program's frames, timed where they are written
             if (written == 0) {
                 std::this_thread::sleep_for(200us);
             }
@@ -82,6 +87,7 @@ private:
     CountingDriver serial_{[] { return QStringList(); }};
 
 public:
+    CountingDriver& serial() { return serial_; }
     std::unique_ptr<WinHoofd> window = App::openMainWindow({clock_, serial_, [] {}, App::resourcesFolder()});
 };
 
@@ -115,23 +121,28 @@ void measureReceiving(Rig& rig) {
 }
 
 void measureSending(Rig& rig) {
-    for (int count = 0; count < queueCapacity; ++count) {
-        rig.window->queueDatagram(Command::Status);
-    }
-    rig.flood([&] { return rig.window->state.outBufferTeller == 0; });
+    // Kept full for a hundred frames.
+    constexpr std::size_t frames = 100;
+    rig.serial().writeTimes.clear();
+    rig.flood([&] {
+        while (rig.window->state.outBufferTeller < queueCapacity) {
+            rig.window->queueDatagram(Command::Status);
+        }
+        return rig.serial().writeTimes.size() >= frames;
+    });
     std::vector<double> gaps;
-    for (std::size_t index = 1; index < rig.frameTimes.size(); ++index) {
-        gaps.push_back(
-            std::chrono::duration<double, std::milli>(rig.frameTimes[index] - rig.frameTimes[index - 1])
-                .count());
+    const auto& times = rig.serial().writeTimes;
+    for (std::size_t index = 1; index < times.size(); ++index) {
+        gaps.push_back(std::chrono::duration<double, std::milli>(times[index] - times[index - 1]).count());
     }
     const auto [shortest, longest] = std::ranges::minmax(gaps);
+    const double typical = median(gaps);
     report("sender on a saturated line",
-           QString("a frame every %1 ms (%2 to %3)")
-               .arg(median(gaps), 0, 'f', 1)
-               .arg(shortest, 0, 'f', 0)
-               .arg(longest, 0, 'f', 0),
-           "every 100 ms", shortest > 75 && longest < 125);
+           QString("median gap %1 ms, smallest %2, longest %3")
+               .arg(typical, 0, 'f', 1)
+               .arg(shortest, 0, 'f', 1)
+               .arg(longest, 0, 'f', 1),
+           "100 +- 2, >= 95", std::abs(typical - 100) <= 2 && shortest >= 95);
 }
 
 void measurePainting(Rig& rig) {

@@ -12,6 +12,8 @@ void WinHoofd::comSerial_DataAvailable(Serial& serial) {
         comLedIn().setColor(led::red);
         comTimerIn().restart();
         dataGramIn();
+        // A busy line holds up the timers, the gap's own among them.
+        sendAfterGap();
     }
 }
 

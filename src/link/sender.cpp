@@ -6,18 +6,26 @@
 namespace vek {
 namespace {
 
-// The controller gets at most one frame in this many ticks of the sender.
+// The controller gets at most one frame in this many ticks of the sender, one in this time:
 constexpr int ticksPerFrame = 2;
-// Nor two frames closer than this, which a tick that came late would otherwise allow with the next
-// one on time. A little short of two ticks, so that a tick that comes a little early still sends.
+constexpr Milliseconds frameGap{100};
+// A tick that came late would let the next, on time, send sooner. So a tick sends only this long after
+// the last frame, a little short of the gap so that the beat of the ticks still decides;
 constexpr Milliseconds shortestGap{95};
+// a sooner one holds the frame back for the whole gap, if that ends within half a tick, or else leaves
+// it to the next tick.
+constexpr Milliseconds longestHold{25};
 
 // Counts this tick, and says whether the pause after the last frame still runs.
-bool pausing(ProgramState& state, Milliseconds now) {
+bool pausing(ProgramState& state) {
     if (state.outDatagramFlag && ++state.outDatagramTeller >= ticksPerFrame) {
         state.outDatagramFlag = false;
     }
-    return state.outDatagramFlag || (state.lastFrameAt && now - *state.lastFrameAt < shortestGap);
+    return state.outDatagramFlag;
+}
+
+Microseconds sinceLastFrame(const ProgramState& state, Microseconds now) {
+    return state.lastFrameAt ? now - *state.lastFrameAt : Microseconds::max();
 }
 
 } // namespace
@@ -42,18 +50,41 @@ void WinHoofd::vekTimerOut_Action(Timer&) {
 }
 
 void WinHoofd::datagramOut() {
-    const Milliseconds now = services().clock.now();
-    const auto datagram = pausing(state, now) ? std::nullopt : dequeue(state);
-    if (!datagram) {
+    if (pausing(state) || state.outBufferTeller == 0) {
         return;
     }
-    state.lastFrameAt = now;
-    state.outChecksum = checksum(*datagram);
-    comSerial().write(frame(*datagram));
-    if (comSerial().isOpen()) {
-        noteDelivered(state, *datagram);
+    const Microseconds since = sinceLastFrame(state, services().clock.now());
+    if (since >= shortestGap) {
+        sendHead();
+    } else if (frameGap - since <= longestHold) {
+        state.frameHeldByGap = true;
+        frameGapEnd_->start(std::chrono::ceil<Milliseconds>(frameGap - since));
     }
-    logSent(*this, *datagram);
+}
+
+void WinHoofd::sendAfterGap() {
+    if (state.frameHeldByGap && sinceLastFrame(state, services().clock.now()) >= frameGap) {
+        sendHead();
+    }
+}
+
+void WinHoofd::endFrameGap() {
+    if (state.frameHeldByGap) {
+        sendHead();
+    }
+}
+
+void WinHoofd::sendHead() {
+    state.frameHeldByGap = false;
+    frameGapEnd_->stop();
+    const Datagram datagram = dequeue(state).value();
+    state.lastFrameAt = services().clock.now();
+    state.outChecksum = checksum(datagram);
+    comSerial().write(frame(datagram));
+    if (comSerial().isOpen()) {
+        noteDelivered(state, datagram);
+    }
+    logSent(*this, datagram);
     state.outDatagramFlag = true;
     state.outDatagramTeller = 0;
     state.bufferFlag = true;

@@ -55,7 +55,8 @@ struct ProgramState {
     std::int32_t outChecksum = 0;
     bool outDatagramFlag = false;       // the pause after a frame runs
     std::int32_t outDatagramTeller = 0; // ticks of that pause
-    std::optional<std::chrono::milliseconds> lastFrameAt; // on the window's clock
+    std::optional<std::chrono::microseconds> lastFrameAt; // on the window's clock
+    bool frameHeldByGap = false; // the pause is over, but the last frame left too short a gap ago
     bool bufferFlag = false;            // a frame went out since the delay settings came in
     bool jogDelivered = false;          // the controller got a jog order, and no stop since
     bool keyJogDelivered = false;       // the same for the arrow keys

@@ -12,7 +12,8 @@ WinHoofd* singleInstance = nullptr;
 } // namespace
 
 WinHoofd::WinHoofd(Services services)
-    : Controls(std::move(services)), pictures(this->services().resourcesFolder) {
+    : Controls(std::move(services)), pictures(this->services().resourcesFolder),
+      frameGapEnd_(this->services().clock.makeTicker([this] { endFrameGap(); })) {
     if (singleInstance != nullptr) {
         throw std::logic_error("there is a main window already");
     }

@@ -44,6 +44,10 @@ public:
     void comTimerOut_Action(Timer&);
     void vekTimerOut_Action(Timer&);
     void datagramOut();
+    // Sends the frame that waits for the gap after the last one, once the gap has passed.
+    void sendAfterGap();
+    void endFrameGap();
+    void sendHead();
 
     // link/log.cpp
     bool RectDebug_MouseDown(RoundRectangle&, int x, int y);
@@ -159,6 +163,9 @@ public:
 
 private:
     void Layout();
+
+    // link/sender.cpp: the end of the gap after the last frame, for a frame that waits for it.
+    std::unique_ptr<Ticker> frameGapEnd_;
 
     // construction.cpp
     void CreateControls();

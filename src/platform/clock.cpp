@@ -26,8 +26,8 @@ std::unique_ptr<Ticker> QtClock::makeTicker(std::function<void()> onTick) {
     return std::make_unique<QtTicker>(std::move(onTick));
 }
 
-Milliseconds QtClock::now() const {
-    return std::chrono::duration_cast<Milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
+Microseconds QtClock::now() const {
+    return std::chrono::duration_cast<Microseconds>(std::chrono::steady_clock::now().time_since_epoch());
 }
 
 } // namespace vek

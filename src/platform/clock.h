@@ -7,6 +7,7 @@
 namespace vek {
 
 using Milliseconds = std::chrono::milliseconds;
+using Microseconds = std::chrono::microseconds;
 
 // Calls back every period, from start until stop.
 class Ticker {
@@ -25,13 +26,13 @@ public:
 
     virtual std::unique_ptr<Ticker> makeTicker(std::function<void()> onTick) = 0;
     // Steady time since some moment before the first call.
-    virtual Milliseconds now() const = 0;
+    virtual Microseconds now() const = 0;
 };
 
 class QtClock : public Clock {
 public:
     std::unique_ptr<Ticker> makeTicker(std::function<void()> onTick) override;
-    Milliseconds now() const override;
+    Microseconds now() const override;
 };
 
 } // namespace vek

@@ -34,7 +34,7 @@ public:
     void write(std::span<const Byte> bytes) override {
         written.insert(written.end(), bytes.begin(), bytes.end());
         if (clock != nullptr) {
-            writeTimes.push_back(clock->now());
+            writeTimes.push_back(std::chrono::duration_cast<Milliseconds>(clock->now()));
         }
     }
     std::optional<Byte> readByte() override {

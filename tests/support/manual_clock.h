@@ -10,7 +10,7 @@ namespace vek::test {
 class ManualClock : public Clock {
 public:
     std::unique_ptr<Ticker> makeTicker(std::function<void()> onTick) override;
-    Milliseconds now() const override { return now_; }
+    Microseconds now() const override { return now_; }
 
     // Ticks in the order of their time, and of their tickers' making where that is the same.
     void advance(Milliseconds time);

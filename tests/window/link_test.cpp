@@ -26,12 +26,13 @@ TEST_F(Link, ATickThatComesLateBringsNoFrameForward) {
         std::vector<long> frameTimes;
     } cases[] = {
         {110ms, 86ms, {50, 196, 300, 400, 500}}, // the tick of the second frame comes late
-        {60ms, 86ms, {50, 150, 250, 350, 450}},  // the counting tick does
+        {110ms, 50ms, {50, 160, 260, 360, 460}}, // less late: the next frame waits for the gap
+        {60ms, 86ms, {50, 150, 250, 350, 450}},  // the counting tick comes late
         {110ms, 230ms, {50, 340, 440, 540, 640}},
     };
     for (const auto& [busyFrom, busyFor, frameTimes] : cases) {
         openWindow(services());
-        const Milliseconds start = clock.now();
+        const auto start = std::chrono::duration_cast<Milliseconds>(clock.now());
         serial.writeTimes.clear();
         for (int count = 0; count < 5; ++count) {
             window->queueDatagram(Command::Status);
@@ -45,6 +46,18 @@ TEST_F(Link, ATickThatComesLateBringsNoFrameForward) {
         }
         EXPECT_EQ(times, frameTimes) << busyFrom.count() << " + " << busyFor.count();
     }
+}
+
+TEST_F(Link, ReceivedBytesEndTheGapWhenItsTimerIsHeldUp) {
+    for (int count = 0; count < 3; ++count) {
+        window->queueDatagram(Command::Status);
+    }
+    run(110ms);
+    clock.holdUp(50ms);
+    run(90ms); // the third frame now waits 10 ms for the gap to end
+    clock.holdUp(15ms);
+    serial.deliver({7});
+    EXPECT_THAT(serial.writeTimes, testing::ElementsAre(50ms, 160ms, 265ms));
 }
 
 TEST_F(Link, LampsStayRedUntilTheLineHasBeenQuiet) {
