@@ -53,15 +53,15 @@ struct ProgramState {
     std::array<Datagram, queueCapacity> outData{}; // the head first
     std::int32_t outBufferTeller = 0;              // how many wait
     std::int32_t outChecksum = 0;
-    bool outDatagramFlag = false;       // the pause after a frame runs
-    std::int32_t outDatagramTeller = 0; // ticks of that pause
+    bool outDatagramFlag = false;                         // the pause after a frame runs
+    std::int32_t outDatagramTeller = 0;                   // ticks of that pause
     std::optional<std::chrono::microseconds> lastFrameAt; // on the window's clock
-    bool frameHeldByGap = false; // the pause is over, but the last frame left too short a gap ago
-    bool bufferFlag = false;            // a frame went out since the delay settings came in
-    bool jogDelivered = false;          // the controller got a jog order, and no stop since
-    bool keyJogDelivered = false;       // the same for the arrow keys
-    bool jogRuns = false;               // a jog order was queued, and neither a stop nor its end since
-    bool disconnecting = false;         // the disconnect request is queued, and no port opened since
+    bool frameHeldByGap = false;  // the pause is over, but the last frame left too short a gap ago
+    bool bufferFlag = false;      // a frame went out since the delay settings came in
+    bool jogDelivered = false;    // the controller got a jog order, and no stop since
+    bool keyJogDelivered = false; // the same for the arrow keys
+    bool jogRuns = false;         // a jog order was queued, and neither a stop nor its end since
+    bool disconnecting = false;   // the disconnect request is queued, and no port opened since
 
     // Operating panel and keys
     bool draaiRichting = false; // true is left
