@@ -213,11 +213,15 @@ TEST_F(TeachAll, OnlyTheAwaitedAcknowledgementDrivesTheUpload) {
 
 TEST_F(TeachAll, WithoutAcknowledgementTheUploadGivesUpAfterSixResends) {
     teachOneAndPressDone();
+    Listbox& list = window->Listbox1();
+    const QStringList rows = rowsOf(list);
+    list.selectRow(0);
     run(6999ms);
     EXPECT_EQ(dismissMessages().size(), 0);
     EXPECT_EQ(occurrences(sent(), "37[1,3,1,104,1]"), 7);
-    EXPECT_EQ(window->Listbox1().model()->headerData(0, Qt::Horizontal).toString(),
+    EXPECT_EQ(list.model()->headerData(0, Qt::Horizontal).toString(),
               "Datagram37 niet ontvangen voor afrit:1");
+    EXPECT_EQ(rowsOf(list), rows) << "the note replaces no row, selected or not";
     run(1ms);
     EXPECT_EQ(dismissMessages(), QStringList{"Critical error save data"});
 
