@@ -206,6 +206,9 @@ TEST_F(TeachAll, OnlyTheAwaitedAcknowledgementDrivesTheUpload) {
         answer(37, {number});
     }
     answer(31, {3, 1, 0, 1, 1}); // of a read that was still under way
+    EXPECT_EQ(rowsOf(window->Listbox2()), QStringList{"3=257=1"})
+        << "listed, but neither stored nor followed";
+    EXPECT_EQ(window->ProgressBarAfritten().value(), 2) << "the bar shows the upload";
     answer(37, {2});
     EXPECT_EQ(sent(), "37[1,3,1,104,1] 37[2,5,0,61,0] 37[3,6,1,18,0]");
     EXPECT_EQ(window->ProgressBarAfritten().value(), 3);
