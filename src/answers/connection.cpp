@@ -1,5 +1,6 @@
 #include "link/connection.h"
 #include "answers/answers.h"
+#include "language/captions.h"
 #include "operating/settings.h"
 
 #include <tuple>
@@ -23,6 +24,8 @@ void connected(WinHoofd& window, const Payload&) {
 
 void disconnected(WinHoofd& window, const Payload&) {
     setConnected(window, false);
+    // In the language shown, whatever caption a flag clicked while this answer was awaited left.
+    window.comPBStart().setCaption(languageConnectCaption.in(window.state.Taal));
 }
 
 void version(WinHoofd& window, const Payload& data) {

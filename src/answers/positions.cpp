@@ -38,13 +38,17 @@ void exitTableEntry(WinHoofd& window, const Payload& data) {
     const auto position = data.triple(2);
     const auto exitState = data.byte(5);
     ExitTable& table = window.state.afrit;
-    // During an upload the table holds what is to be written, and the controller's is the old one.
-    if (!number || !position || !exitState || *number >= std::ssize(table) || uploading(window.state)) {
+    if (!number || !position || !exitState || *number >= std::ssize(table)) {
+        return;
+    }
+    window.Listbox2().addRow(QString("%1=%2=%3").arg(*number).arg(position->value()).arg(*exitState));
+    // During an upload the table holds what is to be written, and the controller's entry is the old one:
+    // it is listed, but neither stored nor followed by the next.
+    if (uploading(window.state)) {
         return;
     }
     table[*number] = {position->value(), static_cast<ExitState>(*exitState)};
     window.ProgressBarAfritten().showValue(*number == lastExit ? 0 : *number);
-    window.Listbox2().addRow(QString("%1=%2=%3").arg(*number).arg(position->value()).arg(*exitState));
     window.canvasInStelling().update();
     if (*number < lastExit) {
         window.queueDatagram(Command::ExitTableRead, {*number + 1});

@@ -22,7 +22,7 @@ struct PageCaption {
 constexpr Caption captions[] = {
     {&Controls::vekLblVersie,
      {"VEk config, versie 2_09", "VEk config, version 2_09", "VEk config, version 2_09"}},
-    {&Controls::comPBStart, {"Verbinden", "Connect", "Verbinden"}},
+    {&Controls::comPBStart, languageConnectCaption},
     {&Controls::comLabelVersie, {"Versie", "Version", "Version"}},
     {&Controls::vekPbCommunicatieScherm, {"Wis", "Clear", "Löschen"}},
     {&Controls::vekPbCommunicatieScherm1, {"Wis", "Clear", "Löschen"}},

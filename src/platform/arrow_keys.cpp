@@ -3,18 +3,27 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 
 namespace vek {
 namespace {
 
+// An open menu, or the menu bar that the keyboard has entered, walks through the menus with the arrows.
+bool menusHaveTheKeys() {
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr ||
+           qobject_cast<QMenuBar*>(QApplication::focusWidget()) != nullptr;
+}
+
 // A key goes to the native window first, which hands it to the widget that has the focus.
 bool mayReceiveArrows(const QObject* receiver) {
     const auto* field = qobject_cast<const QLineEdit*>(receiver);
-    return !receiver->isWidgetType() || (field != nullptr && !field->isReadOnly());
+    return menusHaveTheKeys() || !receiver->isWidgetType() || (field != nullptr && !field->isReadOnly());
 }
 
 void track(std::optional<quint32>& held, Qt::Key arrow, const QKeyEvent& key) {
-    if (key.isAutoRepeat()) {
+    // A press for the menus is no jog, but a key that was held before they opened still comes up.
+    if (key.isAutoRepeat() || (key.type() == QEvent::KeyPress && menusHaveTheKeys())) {
         return;
     }
     // A key of the numeric pad can go down as an arrow and come up as a digit.

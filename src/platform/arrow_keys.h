@@ -7,7 +7,7 @@
 namespace vek {
 
 // Whether the left and right arrow keys are held, whatever has the focus. The two keys are kept
-// from every control but an editable field.
+// from every control but an editable field and the menus, and a press that the menus take is not held.
 class ArrowKeys : public QObject {
 public:
     ArrowKeys();

@@ -57,11 +57,6 @@ public:
         return dropped;
     }
 
-    void replace(const QModelIndex& index, const QString& text) {
-        shown_[index.row()] = text;
-        emit dataChanged(index, index);
-    }
-
     void setNote(const QString& note) {
         note_ = note;
         emit headerDataChanged(Qt::Horizontal, 0, 0);
@@ -133,12 +128,8 @@ void Listbox::deleteAllRows() {
 }
 
 void Listbox::setText(const QString& text) {
-    if (const QModelIndexList selected = selectedIndexes(); !selected.isEmpty()) {
-        rows_->replace(selected.first(), text);
-    } else {
-        rows_->setNote(text);
-        horizontalHeader()->show();
-    }
+    rows_->setNote(text);
+    horizontalHeader()->show();
 }
 
 void Listbox::showNewRows() {

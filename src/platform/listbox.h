@@ -20,7 +20,7 @@ public:
     void showNewRows();
     void deleteAllRows();
 
-    // Replaces the text of the selected row; without one it shows a note above the rows.
+    // Shows a note above the rows, in place of the note before; no row changes.
     void setText(const QString& text);
 
 private:

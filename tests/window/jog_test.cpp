@@ -1,6 +1,7 @@
 #include "tests/support/window_test.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
 
@@ -114,6 +115,37 @@ TEST_F(Jog, AHeldKeyIsStoppedWhenItsReleaseWouldGoElsewhere) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&otherWindow));
     run(220ms);
     EXPECT_EQ(sent(), "30[2,1] 30[0,0]");
+}
+
+TEST_F(Jog, ArrowKeysWalkThroughAnOpenMenuAndStartNoJog) {
+    const auto openMenu = [] { return QApplication::activePopupWidget(); };
+    QMenu& file = *window->menuBar()->actions().at(0)->menu();
+    QMenu& edit = *window->menuBar()->actions().at(1)->menu();
+    QTest::keyClick(window->windowHandle(), Qt::Key_F, Qt::AltModifier);
+    ASSERT_EQ(openMenu(), &file);
+    key(Qt::Key_Right, true);
+    EXPECT_EQ(openMenu(), &edit);
+    key(Qt::Key_Right, false);
+    key(Qt::Key_Left, true);
+    EXPECT_EQ(openMenu(), &file);
+    key(Qt::Key_Left, false);
+    key(Qt::Key_Right, true);
+    for (int step = 0; step < 2; ++step) {
+        QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+    }
+    ASSERT_EQ(openMenu(), nullptr);
+    key(Qt::Key_Right, false);
+    EXPECT_EQ(sent(), "");
+    key(Qt::Key_Right, true);
+    key(Qt::Key_Right, false);
+    EXPECT_EQ(sent(), "30[1,1] 30[0,0]") << "once the menus have let go";
+
+    key(Qt::Key_Left, true);
+    file.popup(window->mapToGlobal(QPoint()));
+    ASSERT_EQ(openMenu(), &file);
+    key(Qt::Key_Left, false);
+    EXPECT_EQ(sent(), "30[2,1] 30[0,0]") << "held before the menu opened";
+    file.close();
 }
 
 TEST_F(Jog, AKeypadArrowThatComesUpAsADigitIsReleased) {

@@ -86,5 +86,22 @@ TEST_F(Languages, WhileConnectedTheButtonKeepsOfferingToDisconnect) {
     EXPECT_EQ(window->comPBStart().text(), "Sluit verbinding");
 }
 
+TEST_F(Languages, OnceDisconnectedTheButtonOffersToConnectInTheLanguageShown) {
+    const std::pair<Canvas*, QString> flagsClickedMeanwhile[] = {{nullptr, "Verbinden"},
+                                                                 {&window->CanvasEngels(), "Connect"},
+                                                                 {&window->CanvasDuits(), "Verbinden"},
+                                                                 {&window->CanvasNederlands(), "Verbinden"}};
+    for (const auto& [flag, caption] : flagsClickedMeanwhile) {
+        connectController();
+        click(window->comPBStart());
+        if (flag != nullptr) {
+            click(*flag);
+        }
+        settle();
+        ASSERT_FALSE(state().KWPopen);
+        EXPECT_EQ(window->comPBStart().text(), caption);
+    }
+}
+
 } // namespace
 } // namespace vek::test

@@ -146,7 +146,7 @@ TEST_F(Platform, AListKeepsItsNewestRowsAndFollowsThemUnlessScrolledAway) {
     EXPECT_TRUE(QTest::qWaitFor(showsNewest));
 }
 
-TEST_F(Platform, AListsTextIsANoteUnlessARowIsSelected) {
+TEST_F(Platform, AListsTextIsANoteAboveItsRows) {
     Listbox& list = window->Listbox1();
     reveal(list);
     list.addRow("row");
@@ -155,9 +155,6 @@ TEST_F(Platform, AListsTextIsANoteUnlessARowIsSelected) {
     EXPECT_EQ(rowsOf(list), QStringList{"row"});
     EXPECT_TRUE(list.horizontalHeader()->isVisible());
     EXPECT_EQ(list.model()->headerData(0, Qt::Horizontal).toString(), "second");
-    list.selectRow(0);
-    list.setText("third");
-    EXPECT_EQ(rowsOf(list), QStringList{"third"});
     list.deleteAllRows();
     EXPECT_FALSE(list.horizontalHeader()->isVisible());
 }

@@ -219,6 +219,9 @@ TEST_F(TeachAll, OnlyTheAwaitedAcknowledgementDrivesTheUpload) {
         answer(37, {number});
     }
     answer(31, {3, 1, 0, 1, 1}); // of a read that was still under way
+    EXPECT_EQ(rowsOf(window->Listbox2()), QStringList{"3=257=1"})
+        << "listed, but neither stored nor followed";
+    EXPECT_EQ(window->ProgressBarAfritten().value(), 2) << "the bar shows the upload";
     answer(37, {2});
     EXPECT_EQ(sent(), "37[1,3,1,104,1] 37[2,5,0,61,0] 37[3,6,1,18,0]");
     EXPECT_EQ(window->ProgressBarAfritten().value(), 3);
@@ -226,11 +229,15 @@ TEST_F(TeachAll, OnlyTheAwaitedAcknowledgementDrivesTheUpload) {
 
 TEST_F(TeachAll, WithoutAcknowledgementTheUploadGivesUpAfterSixResends) {
     teachOneAndPressDone();
+    Listbox& list = window->Listbox1();
+    const QStringList rows = rowsOf(list);
+    list.selectRow(0);
     run(6999ms);
     EXPECT_EQ(dismissMessages().size(), 0);
     EXPECT_EQ(occurrences(sent(), "37[1,3,1,104,1]"), 7);
-    EXPECT_EQ(window->Listbox1().model()->headerData(0, Qt::Horizontal).toString(),
+    EXPECT_EQ(list.model()->headerData(0, Qt::Horizontal).toString(),
               "Datagram37 niet ontvangen voor afrit:1");
+    EXPECT_EQ(rowsOf(list), rows) << "the note replaces no row, selected or not";
     run(1ms);
     EXPECT_EQ(dismissMessages(), QStringList{"Critical error save data"});
 
