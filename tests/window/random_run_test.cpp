@@ -1,3 +1,4 @@
+#include "exits/upload.h"
 #include "tests/support/window_test.h"
 
 #include <QApplication>
@@ -20,6 +21,8 @@ struct Watch {
     bool buttonJogRuns = false;
     bool keyJogRuns = false;
     bool uploadAllowed = false;
+    bool uploadRuns = false;   // from the first 37 to the 40 that ends the upload, or its failure
+    bool disconnected = false; // from a 2 to the next 1
     int changesAllowed = 0;
     std::map<int, int> uploadedStates;
     std::map<int, int> counts;
@@ -33,6 +36,12 @@ struct Watch {
         ++counts[numbers[0]];
         seeJog(frame, buttonJogRuns, frame.starts_with("32[1,"), frame == "32[0,0]");
         seeJog(frame, keyJogRuns, frame == "30[1,1]" || frame == "30[2,1]", frame == "30[0,0]");
+        const bool jogStarts = (numbers[0] == 32 && numbers.size() > 1 && numbers[1] > 0) ||
+                               frame == "30[1,1]" || frame == "30[2,1]";
+        EXPECT_FALSE(disconnected && jogStarts) << frame << " follows the disconnect request";
+        disconnected = numbers[0] == 2 || (disconnected && numbers[0] != 1);
+        EXPECT_FALSE(uploadRuns && numbers[0] == 38) << frame << " while the table is uploaded";
+        uploadRuns = numbers[0] == 37 || (uploadRuns && numbers[0] != 40);
         if (numbers[0] == 37 || numbers[0] == 38) {
             EXPECT_TRUE(numbers[0] == 37 ? uploadAllowed : changesAllowed-- > 0) << frame << " without Done";
             EXPECT_TRUE(numbers[1] >= 1 && numbers[1] <= 48 && numbers[2] < 64)
@@ -54,6 +63,8 @@ class RandomRun : public WindowTest {
 protected:
     void startWindow() {
         openWindow(services());
+        serial.writeTimes.clear();
+        framesTimed = 0;
         controller = {};
         watch = {.uploadedStates = {}, .counts = watch.counts};
         buttons = window->centralWidget()->findChildren<QAbstractButton*>();
@@ -64,6 +75,9 @@ protected:
     }
 
     void step() {
+        if (below(50) == 0) {
+            clock.holdUp(1ms * below(150));
+        }
         if (below(100) < noisePercent) {
             disturbLine();
         } else if (below(2) == 0) {
@@ -94,9 +108,39 @@ private:
     }
 
     void pass(Milliseconds time) {
+        if (!uploading(state()) && state().InstelFase == TeachPhase::Running) {
+            watch.uploadRuns = false; // it has failed
+        }
         run(time);
         for (const std::string& frame : readFrames(takeSent())) {
             watch.see(frame);
+        }
+        const auto& times = serial.writeTimes;
+        for (; framesTimed < times.size(); ++framesTimed) {
+            EXPECT_TRUE(framesTimed == 0 || times[framesTimed] - times[framesTimed - 1] >= 95ms)
+                << "a frame " << (times[framesTimed] - times[framesTimed - 1]).count()
+                << " ms after the one before";
+        }
+    }
+
+    // A stray sample with the awaited number is the controller's word as far as anybody can tell.
+    void giveNoAwaitedSample(int command, std::vector<int>& data) {
+        const std::optional<AveragingRun>& run = state().averagingRun;
+        if (command == 35 && run && !data.empty() && std::min(data[0], 10) == run->samples.count + 1) {
+            data[0] = run->samples.count == 0 ? 2 : 1;
+        }
+    }
+
+    // Delivers a stray answer, of which no sample may go into the mean.
+    void deliverStray(const Bytes& bytes, int command, const std::vector<int>& data) {
+        const std::optional<AveragingRun> before = state().averagingRun;
+        const auto sums = std::pair(state().waardeHiGem, state().waardeLoGem);
+        serial.deliver(bytes);
+        if (command == 35 && before) {
+            const std::optional<AveragingRun>& after = state().averagingRun;
+            EXPECT_TRUE(after && after->samples.count == before->samples.count &&
+                        sums == std::pair(state().waardeHiGem, state().waardeLoGem))
+                << "the stray sample " << testing::PrintToString(data) << " went into the mean";
         }
     }
 
@@ -107,14 +151,15 @@ private:
         for (int& byte : data) {
             byte = below(pick(std::array{3, 3, 12, 64, 128, 130}));
         }
+        giveNoAwaitedSample(command, data);
         const int kind = below(100);
         if (kind < 70) {
-            answer(command, data);
+            deliverStray(frameOf(command, data), command, data);
         } else if (kind < 90) {
             Bytes noise = frameOf(command, data);
             noise[below(std::ssize(noise))] = below(256);
             noise.resize(below(std::ssize(noise)) + 1);
-            serial.deliver(noise);
+            deliverStray(noise, command, data);
         } else if (kind < 99) {
             using enum sim::Fault;
             controller.line.inject(pick(std::array{Lose, Repeat, Shorten, Corrupt}),
@@ -181,6 +226,7 @@ private:
     }
 
     std::mt19937 random{20261226};
+    std::size_t framesTimed = 0;
     QList<QAbstractButton*> buttons;
     QAbstractButton* held = nullptr;
     int noisePercent = 0;
