@@ -1,6 +1,20 @@
 #include "link/owed_stops.h"
 
 namespace vek {
+namespace {
+
+std::vector<Datagram> stopsOf(bool buttonJog, bool keyJog) {
+    std::vector<Datagram> stops;
+    if (buttonJog) {
+        stops.push_back(jogStop);
+    }
+    if (keyJog) {
+        stops.push_back(keyJogStop);
+    }
+    return stops;
+}
+
+} // namespace
 
 bool admitToQueue(ProgramState& state, const Datagram& datagram) {
     if (isJogStart(datagram) && state.disconnecting) {
@@ -31,25 +45,11 @@ void noteDelivered(ProgramState& state, const Datagram& datagram) {
 }
 
 std::vector<Datagram> stopsBeforeDisconnect(const ProgramState& state) {
-    std::vector<Datagram> stops;
-    if (state.jogRuns) {
-        stops.push_back(jogStop);
-    }
-    if (state.toetsIngedrukt) {
-        stops.push_back(keyJogStop);
-    }
-    return stops;
+    return stopsOf(state.jogRuns, state.toetsIngedrukt);
 }
 
 std::vector<Datagram> owedStops(const ProgramState& state) {
-    std::vector<Datagram> stops;
-    if (state.jogDelivered) {
-        stops.push_back(jogStop);
-    }
-    if (state.keyJogDelivered) {
-        stops.push_back(keyJogStop);
-    }
-    return stops;
+    return stopsOf(state.jogDelivered, state.keyJogDelivered);
 }
 
 } // namespace vek
