@@ -16,24 +16,33 @@ std::vector<Datagram> stopsOf(bool buttonJog, bool keyJog) {
 
 } // namespace
 
-bool admitToQueue(ProgramState& state, const Datagram& datagram) {
-    if (isJogStart(datagram) && state.disconnecting) {
-        return false;
-    }
+bool mayQueue(const ProgramState& state, const Datagram& datagram) {
+    return !(isJogStart(datagram) && state.disconnecting);
+}
+
+void noteQueued(ProgramState& state, const Datagram& datagram) {
     if (datagram.command == Command::Disconnect) {
         state.disconnecting = true;
+    } else if (datagram == jogStop) {
+        state.jogRuns = false;
+        ++state.jogStopsUnanswered;
     } else if (datagram.command == Command::JogOrder) {
-        state.jogRuns = datagram != jogStop;
+        state.jogRuns = true;
     }
-    return true;
 }
 
 void noteJogStopped(ProgramState& state) {
-    state.jogRuns = false;
+    // The controller answers each stop; only a report beyond those ends the jog that runs now.
+    if (state.jogStopsUnanswered > 0) {
+        --state.jogStopsUnanswered;
+    } else {
+        state.jogRuns = false;
+    }
 }
 
 void noteConnectionOpened(ProgramState& state) {
     state.disconnecting = false;
+    state.jogStopsUnanswered = 0;
 }
 
 void noteDelivered(ProgramState& state, const Datagram& datagram) {

@@ -9,11 +9,13 @@
 // never reached the port all the same goes out on the next connection.
 namespace vek {
 
-// Notes what the queue is given. False for a jog start while a disconnect is under way, which is not
-// to be queued.
-bool admitToQueue(ProgramState& state, const Datagram& datagram);
+// False for a jog start while a disconnect is under way.
+bool mayQueue(const ProgramState& state, const Datagram& datagram);
 
-// The controller reports that the jog has stopped.
+// To be called for each datagram that the queue takes.
+void noteQueued(ProgramState& state, const Datagram& datagram);
+
+// The controller reports that the bridge doesn't jog: the answer to a stop, or the end of a jog.
 void noteJogStopped(ProgramState& state);
 
 // A port has been opened for a new connection: jogs may start again.

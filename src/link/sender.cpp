@@ -35,14 +35,18 @@ bool WinHoofd::queueDatagram(Command command, Payload data) {
 }
 
 bool WinHoofd::queueDatagram(const Datagram& datagram) {
-    if (!admitToQueue(state, datagram)) {
+    if (!mayQueue(state, datagram)) {
         return false;
     }
     const auto lost = enqueue(state, datagram);
     if (lost) {
         logDropped(*this, *lost);
     }
-    return lost != datagram;
+    if (lost == datagram) {
+        return false;
+    }
+    noteQueued(state, datagram);
+    return true;
 }
 
 void WinHoofd::vekTimerOut_Action(Timer&) {

@@ -62,6 +62,8 @@ struct ProgramState {
     bool keyJogDelivered = false; // the same for the arrow keys
     bool jogRuns = false;         // a jog order was queued, and neither a stop nor its end since
     bool disconnecting = false;   // the disconnect request is queued, and no port opened since
+    // Jog stops queued on this connection that the controller hasn't answered yet.
+    std::int32_t jogStopsUnanswered = 0;
 
     // Operating panel and keys
     bool draaiRichting = false; // true is left

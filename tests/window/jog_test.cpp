@@ -185,6 +185,12 @@ TEST_F(Jog, DisconnectingStopsAButtonJogThatRunsFirst) {
              click(window->VekPushBInstel1()), answer(32, {0, 0});
          },
          "2[]"},
+        {">>> after Stop, whose answer comes late",
+         [&] {
+             click(window->VekPushBInstel1()), click(window->VekPushBInstelStop());
+             click(window->VekPushBInstel2()), answer(32, {0, 0});
+         },
+         "32[0,0] 2[]"},
         {"< let go", [&] { holdAndLetGo(window->VekPushBInstel4()); }, "2[]"},
     };
     for (const auto& [what, jog, beforeDisconnect] : cases) {
