@@ -44,10 +44,6 @@ public:
     void comTimerOut_Action(Timer&);
     void vekTimerOut_Action(Timer&);
     void datagramOut();
-    // Sends the frame that waits for the gap after the last one, once the gap has passed.
-    void sendAfterGap();
-    void endFrameGap();
-    void sendHead();
 
     // link/log.cpp
     bool RectDebug_MouseDown(RoundRectangle&, int x, int y);
@@ -166,6 +162,10 @@ private:
 
     // link/sender.cpp: the end of the gap after the last frame, for a frame that waits for it.
     std::unique_ptr<Ticker> frameGapEnd_;
+    // Sends the frame that waits for the gap, once the gap has passed; the receiver asks too.
+    void sendAfterGap();
+    void endFrameGap();
+    void sendHead();
 
     // construction.cpp
     void CreateControls();
