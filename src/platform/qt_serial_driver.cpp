@@ -40,6 +40,12 @@ bool QtSerialDriver::isOpen() const {
     return inUse_;
 }
 
+void QtSerialDriver::discardInput() {
+    if (inUse_) {
+        port_->clear(QSerialPort::Input);
+    }
+}
+
 void QtSerialDriver::write(std::span<const std::uint8_t> bytes) {
     if (inUse_) {
         port_->write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));

@@ -18,6 +18,7 @@ public:
     bool open(const QString& portName, int baud) override;
     void close() override;
     bool isOpen() const override;
+    void discardInput() override;
     void write(std::span<const std::uint8_t> bytes) override;
     std::optional<std::uint8_t> readByte() override;
 

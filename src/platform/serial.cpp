@@ -9,4 +9,15 @@ Serial::~Serial() {
     driver_.close();
 }
 
+bool Serial::open(const QString& portName) {
+    if (isOpen()) {
+        return true;
+    }
+    if (!driver_.open(portName, baud_)) {
+        return false;
+    }
+    driver_.discardInput();
+    return true;
+}
+
 } // namespace vek

@@ -24,6 +24,8 @@ public:
     virtual bool open(const QString& portName, int baud) = 0;
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
+    // Drops what the line holds from before: a pseudo-terminal, for one, keeps it while the port is closed.
+    virtual void discardInput() = 0;
     // Does nothing while the port is closed.
     virtual void write(std::span<const std::uint8_t> bytes) = 0;
     // Nothing when no byte waits.
@@ -40,8 +42,9 @@ public:
     PlainEvent& error() { return driver_.error; }
 
     QStringList portNames() { return driver_.portNames(); }
-    // A port that is open already stays open, and counts as opened.
-    bool open(const QString& portName) { return isOpen() || driver_.open(portName, baud_); }
+    // A port that is open already stays open, and counts as opened. A port that opens now starts with
+    // nothing to read, so that no answer of an earlier connection can act on this one.
+    bool open(const QString& portName);
     void close() { driver_.close(); }
     bool isOpen() const { return driver_.isOpen(); }
     void write(std::span<const std::uint8_t> bytes) { driver_.write(bytes); }

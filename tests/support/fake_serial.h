@@ -8,7 +8,8 @@
 
 namespace vek::test {
 
-// A serial line whose other end is the test.
+// A serial line whose other end is the test. It delivers whether or not the port is open, so that a test
+// can answer without connecting first.
 class FakeSerial : public SerialDriver {
 public:
     QStringList ports{"ttyA"};
@@ -26,11 +27,9 @@ public:
         }
         return false;
     }
-    void close() override {
-        openPort.clear();
-        waiting_.clear();
-    }
+    void close() override { openPort.clear(); }
     bool isOpen() const override { return !openPort.isEmpty(); }
+    void discardInput() override { waiting_.clear(); }
     void write(std::span<const Byte> bytes) override {
         written.insert(written.end(), bytes.begin(), bytes.end());
         if (clock != nullptr) {
@@ -50,6 +49,8 @@ public:
         waiting_.insert(waiting_.end(), bytes.begin(), bytes.end());
         dataAvailable.raise();
     }
+    // Arrives while the port is closed and waits for the next open, as on a pseudo-terminal.
+    void keepForNextOpen(const Bytes& bytes) { waiting_.insert(waiting_.end(), bytes.begin(), bytes.end()); }
     void unplug() {
         close();
         error.raise();
