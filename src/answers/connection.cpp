@@ -1,6 +1,9 @@
 #include "link/connection.h"
 #include "answers/answers.h"
-#include "language/captions.h"
+#include "exits/averaging.h"
+#include "exits/factory_reset.h"
+#include "exits/teach_all.h"
+#include "operating/panel.h"
 #include "operating/settings.h"
 
 #include <tuple>
@@ -11,10 +14,23 @@ namespace {
 // Major, minor, build.
 constexpr std::tuple oldestFirmware{2, 0, 7};
 
+// A teach-all run decides itself which of the two panels can be used, across a pulled cable as well:
+// otherwise a reconnect would take its jog bar away, or free the operating panel in the middle of it.
+void showPanelsFor(WinHoofd& window, bool connected) {
+    if (teaching(window.state)) {
+        offerOperatingPanel(window);
+    } else {
+        window.CboxSchermen().setValue(connected);
+    }
+}
+
 } // namespace
 
 void connected(WinHoofd& window, const Payload&) {
     setConnected(window, true);
+    showPanelsFor(window, true);
+    forgetSettings(window);
+    offerFactoryReset(window);
     window.queueDatagram(Command::Version);
     requestSettings(window);
     window.queueDatagram(Command::Position);
@@ -23,9 +39,7 @@ void connected(WinHoofd& window, const Payload&) {
 }
 
 void disconnected(WinHoofd& window, const Payload&) {
-    setConnected(window, false);
-    // In the language shown, whatever caption a flag clicked while this answer was awaited left.
-    window.comPBStart().setCaption(languageConnectCaption.in(window.state.Taal));
+    window.connectionEnded();
 }
 
 void version(WinHoofd& window, const Payload& data) {
@@ -42,3 +56,21 @@ void version(WinHoofd& window, const Payload& data) {
 }
 
 } // namespace vek::answers
+
+namespace vek {
+
+// Nothing that was under way on the connection survives it: the next one starts afresh.
+void WinHoofd::connectionEnded() {
+    setConnected(*this, false);
+    answers::showPanelsFor(*this, false);
+    forgetSettings(*this);
+    forgetResetCode(*this);
+    // A measurement that the line cut off can't be finished, and no sample of it may join one after.
+    if (const std::optional<AveragingRun> run = std::exchange(state.averagingRun, std::nullopt)) {
+        if (run->owner == Procedure::TeachAll) {
+            offerSaveAgain(*this);
+        }
+    }
+}
+
+} // namespace vek

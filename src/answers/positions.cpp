@@ -1,4 +1,5 @@
 #include "answers/answers.h"
+#include "exits/jog.h"
 #include "exits/upload.h"
 #include "platform/number_text.h"
 
@@ -24,6 +25,7 @@ void bridgePosition(WinHoofd& window, const Payload& data) {
     if (state.wijzigenAfritFlag) {
         window.tfWijzigAfritHuidig().showText(degrees);
     }
+    noteBridgeAt(window, state.wijzigAfritBrug);
 }
 
 void sensorPosition(WinHoofd& window, const Payload& data) {

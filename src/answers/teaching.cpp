@@ -4,7 +4,6 @@
 #include "exits/jog.h"
 #include "exits/teach_all.h"
 #include "exits/upload.h"
-#include "link/owed_stops.h"
 
 namespace vek::answers {
 
@@ -15,7 +14,6 @@ void jogState(WinHoofd& window, const Payload& data) {
     }
     offerGreenSave(window, *speed == JogSpeed::Stop);
     if (*speed == JogSpeed::Stop) {
-        noteJogStopped(window.state);
         showJog(window, JogSpeed::Stop, Direction::None);
     } else if (const auto direction = data.byte<Direction>(2)) {
         showJog(window, *speed, *direction == Direction::Right ? Direction::Right : Direction::Left);

@@ -15,7 +15,7 @@ constexpr QRgb outsideColour = qRgb(255, 0, 0);
 constexpr Translated updatingText{"De Vek wordt aangepast.", "VEk is being updated.", "VEk wird angepasst."};
 
 void showInstruction(WinHoofd& window, Message message) {
-    window.LblWijzigAfrit().setCaption(window.messageText(message));
+    window.showChangeInstruction({{message}});
 }
 
 // Shows the range of this exit number and lets the user jog, slowly only.
@@ -159,7 +159,7 @@ void WinHoofd::PbAfritWijzigBewarenRood_Action(BevelButton&) {
 }
 
 void WinHoofd::PbAfritWijzigGereed_Action(PushButton&) {
-    LblWijzigAfrit().setCaption(updatingText.in(state.Taal));
+    showChangeInstruction({{}, updatingText});
     writeSide(*this, state.wijzigenAfritNummer, state.wijzigAfritNieuwGroen);
     writeSide(*this, redSideOf(state.wijzigenAfritNummer), state.wijzigAfritNieuwRood);
     endProcedure(*this);

@@ -1,5 +1,6 @@
+#include "exits/factory_reset.h"
+
 #include "mainwindow/colours.h"
-#include "mainwindow/win_hoofd.h"
 
 namespace vek {
 namespace {
@@ -19,36 +20,48 @@ void showCodePrompt(WinHoofd& window, bool shown) {
     window.tfFabrieksInstellingenVerificatie().setVisible(shown);
 }
 
+ResetMode chosenMode(const WinHoofd& window) {
+    return resetModeFor(window.CboxFabriekMotor().isChecked(), window.CboxFabriekAfritten().isChecked());
+}
+
 } // namespace
+
+void offerFactoryReset(WinHoofd& window) {
+    TextField& code = window.tfFabrieksInstellingenVerificatie();
+    const bool armed =
+        code.text() == confirmationCode && chosenMode(window) != ResetMode::None && window.state.KWPopen;
+    window.PbFabrieksInstelling().setEnabled(armed);
+    code.setBackColor(armed ? colour::ready : colour::white);
+}
+
+void forgetResetCode(WinHoofd& window) {
+    window.tfFabrieksInstellingenVerificatie().showText({});
+    offerFactoryReset(window);
+}
 
 void WinHoofd::CboxFabriekMotor_Action(CheckBox& box) {
     if (box.isChecked()) {
         showCodePrompt(*this, true);
     }
+    offerFactoryReset(*this);
 }
 
 void WinHoofd::CboxFabriekAfritten_Action(CheckBox& box) {
     CboxFabriekMotor_Action(box);
 }
 
-void WinHoofd::tfFabrieksInstellingenVerificatie_SelChange(TextField& code) {
-    if (code.text() == confirmationCode) {
-        PbFabrieksInstelling().setEnabled(true);
-        code.setBackColor(colour::ready);
-    }
+void WinHoofd::tfFabrieksInstellingenVerificatie_SelChange(TextField&) {
+    offerFactoryReset(*this);
 }
 
-void WinHoofd::PbFabrieksInstelling_Action(BevelButton& button) {
-    const ResetMode mode = resetModeFor(CboxFabriekMotor().isChecked(), CboxFabriekAfritten().isChecked());
+void WinHoofd::PbFabrieksInstelling_Action(BevelButton&) {
+    const ResetMode mode = chosenMode(*this);
     if (mode != ResetMode::None) {
         queueDatagram(Command::FactoryReset, {mode});
     }
-    // The code goes first: any stir in a field that still holds it would arm the button again.
-    tfFabrieksInstellingenVerificatie().showText({});
-    tfFabrieksInstellingenVerificatie().setBackColor(colour::white);
-    button.setEnabled(false);
     CboxFabriekMotor().setValue(false);
     CboxFabriekAfritten().setValue(false);
+    forgetResetCode(*this);
     showCodePrompt(*this, false);
 }
 

@@ -5,6 +5,9 @@
 namespace vek {
 namespace {
 
+// A stopped bridge is followed this many polls at the most, three seconds.
+constexpr int mostSettlingPolls = 15;
+
 struct JogLamp {
     Rectangle& (Controls::*lamp)() const;
     JogSpeed speed;
@@ -28,7 +31,19 @@ void startJog(WinHoofd& window, JogSpeed speed, Direction direction) {
     }
 }
 
-// The polling ends with the jog, so one more request shows where the bridge came to rest.
+// The user aims by the read-outs, and a bridge coasts a little after its stop: so its position is asked
+// until two answers agree. A connection that is ending has nobody left to answer.
+void followToRest(WinHoofd& window) {
+    const ProgramState& state = window.state;
+    if (!state.KWPopen || state.disconnecting) {
+        window.setPolling(false);
+        return;
+    }
+    window.setPolling(true);
+    window.state.settling = Settling{};
+}
+
+// One request at once shows where the bridge stands, before the polling has its first tick.
 void releaseJog(WinHoofd& window) {
     stopJog(window);
     window.queueDatagram(Command::Position);
@@ -38,7 +53,19 @@ void releaseJog(WinHoofd& window) {
 
 void stopJog(WinHoofd& window) {
     window.queueDatagram(jogStop);
-    window.setPolling(false);
+    followToRest(window);
+}
+
+void noteBridgeAt(WinHoofd& window, Position position) {
+    std::optional<Settling>& settling = window.state.settling;
+    if (!settling) {
+        return;
+    }
+    if (settling->lastAnswer == position) {
+        window.setPolling(false);
+    } else {
+        settling->lastAnswer = position;
+    }
 }
 
 void abortMove(WinHoofd& window) {
@@ -67,11 +94,16 @@ void WinHoofd::TimerToets_Action(Timer&) {
         queueDatagram(Command::Position, {left ? Direction::Left : Direction::Right, KeyJog::Pressed});
     } else if (!held && state.toetsIngedrukt) {
         queueDatagram(keyJogStop);
+        followToRest(*this);
     }
     state.toetsIngedrukt = held;
 }
 
 void WinHoofd::TimerBrug_Action(Timer&) {
+    if (state.settling && ++state.settling->polls > mostSettlingPolls) {
+        setPolling(false);
+        return;
+    }
     queueDatagram(Command::Position);
 }
 

@@ -4,8 +4,11 @@
 
 namespace vek {
 
-// Queues the stop order and ends the position polling.
+// Queues the stop order, and follows the bridge until it has come to rest.
 void stopJog(WinHoofd& window);
+
+// An answer 30: the bridge that is followed to rest is there.
+void noteBridgeAt(WinHoofd& window, Position position);
 
 // The stop button of an exit procedure: the same, and hands the jog bar back to the user.
 void abortMove(WinHoofd& window);

@@ -20,10 +20,6 @@ std::array<QWidget*, 8> stepControls(const WinHoofd& window) {
             &window.PbAfritGereed(),  &window.PbAfritAnnuleren()};
 }
 
-bool teaching(const ProgramState& state) {
-    return state.InstelFase == TeachPhase::Running;
-}
-
 // The exit being taught has its green side but not yet its red one.
 bool halfTaught(const ProgramState& state) {
     return state.instelAfrit.at(state.instellenAfritTeller).green.taught();
@@ -55,6 +51,14 @@ void startSaving(WinHoofd& window, TeachSide side, BevelButton& button) {
 }
 
 } // namespace
+
+bool teaching(const ProgramState& state) {
+    return state.InstelFase == TeachPhase::Running;
+}
+
+void offerSaveAgain(WinHoofd& window) {
+    offerSide(window, window.state.afritInstelZijde);
+}
 
 void offerGreenSave(WinHoofd& window, bool offered) {
     const ProgramState& state = window.state;
@@ -95,8 +99,8 @@ void hideTeachControls(WinHoofd& window) {
     window.canvasInStelling().update();
 }
 
-void WinHoofd::lblAfritNieuw_Open(Label& label) {
-    label.setCaption(messageText(Message::TeachIntro));
+void WinHoofd::lblAfritNieuw_Open(Label&) {
+    showTeachInstruction({{Message::TeachIntro}});
 }
 
 void WinHoofd::pbStartInstellen_Action(PushButton& button) {
@@ -112,7 +116,7 @@ void WinHoofd::pbStartInstellen_Action(PushButton& button) {
     PbAfritAnnuleren().setEnabled(true);
     TfAfritInstel().setTextColor(exitNumberColour);
     TfAfritInstel().showText(numberText(state.instellenAfritTeller));
-    lblAfritNieuw().setCaption(messageText(Message::TeachLimit) + ' ' + messageText(Message::TeachGreenSide));
+    showTeachInstruction({{Message::TeachLimit, Message::TeachGreenSide}});
     CboxSchermen().setValue(false);
     canvasInStelling().update();
 
@@ -131,7 +135,7 @@ void WinHoofd::PbAfritBewarenRood_Action(BevelButton& button) {
 
 void WinHoofd::PbAfritGereed_Action(PushButton& button) {
     endAveraging(state, Procedure::TeachAll);
-    lblAfritNieuw().setCaption(updatingText.in(state.Taal));
+    showTeachInstruction({{}, updatingText});
     state.instelAantalAfrittenGereed = leadingInteger(TfAfritInstel().text()) - 1;
     CboxSchermen().setValue(true);
     berekenAfritten();
@@ -141,12 +145,14 @@ void WinHoofd::PbAfritGereed_Action(PushButton& button) {
 void WinHoofd::PbAfritAnnuleren_Action(PushButton& button) {
     endAveraging(state, Procedure::TeachAll);
     state.InstelFase = TeachPhase::Idle;
-    lblAfritNieuw().setCaption({});
+    // The stop goes first, so that the switch to the operating panel finds no jog left to stop.
+    queueDatagram(jogStop);
+    setPolling(false);
+    showTeachInstruction({});
     lblAfritNieuw().hide();
     hideTeachControls(*this);
     button.setEnabled(false);
 
-    stopJog(*this);
     queueDatagram(Command::ExitTableRead, {firstExit});
     queueDatagram(Command::TeachMode, {TeachMode::Off});
 }

@@ -5,6 +5,12 @@
 // Teaching all exits: for each exit the green side, half a turn, the red side; then the upload.
 namespace vek {
 
+// From Start to the end of the upload.
+bool teaching(const ProgramState& state);
+
+// The side whose measurement was cut off can be saved again.
+void offerSaveAgain(WinHoofd& window);
+
 // Enables the green save button where a side can be saved at all.
 void offerGreenSave(WinHoofd& window, bool offered);
 

@@ -27,8 +27,7 @@ void storeGreenSide(WinHoofd& window, Position position) {
     state.instelAfrit.at(state.instellenAfritTeller).green = {position, ExitState::Taught};
 
     moveOnToSide(window, TeachSide::Red);
-    window.lblAfritNieuw().setCaption(window.messageText(Message::TeachRedSide) + ' ' +
-                                      window.messageText(Message::TeachFinish));
+    window.showTeachInstruction({{Message::TeachRedSide, Message::TeachFinish}});
     window.queueDatagram(Command::TurnToPosition, {ValueTriple::of(opposite(position))});
 }
 
@@ -44,7 +43,7 @@ void storeRedSide(WinHoofd& window, Position position) {
 
     window.Listbox1().addRow(logRow(number, exit));
     moveOnToSide(window, TeachSide::Green);
-    window.lblAfritNieuw().setCaption(window.messageText(Message::WritingExits));
+    window.showTeachInstruction({{Message::WritingExits}});
     window.TfAfritInstel().showText(numberText(state.instellenAfritTeller));
     window.queueDatagram(Command::JogRange, {ValueTriple::of(state.instellenWaardeMinimum),
                                              ValueTriple::of(wrapLimit(state.instellenWaardeMaximum))});

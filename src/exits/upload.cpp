@@ -34,7 +34,7 @@ void finishUpload(WinHoofd& window) {
     stopUpload(window);
     window.state.InstelFase = TeachPhase::Idle;
     window.ProgressBarAfritten().showValue(0);
-    window.lblAfritNieuw().setCaption(window.messageText(Message::ExitsWritten));
+    window.showTeachInstruction({{Message::ExitsWritten}});
     window.queueDatagram(Command::TeachMode, {TeachMode::Off});
     window.queueDatagram(Command::ExitTableRead, {firstExit});
 }
@@ -76,7 +76,7 @@ void WinHoofd::uploadAfritten() {
     }
     sendEntry(window, state.uploadTeller);
     if (state.uploadTeller == firstExit) {
-        window.lblAfritNieuw().setCaption(window.messageText(Message::WritingExits));
+        window.showTeachInstruction({{Message::WritingExits}});
         hideTeachControls(window);
         offerChangeButtons(window);
     }

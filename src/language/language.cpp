@@ -17,11 +17,11 @@ void WinHoofd::Taalondersteuning() {
     ProgramState& state = window.state;
     fillMessageTexts(state.Tekst);
     applyCaptions(window, state.Taal);
-    if (state.KWPopen) {
+    if (state.KWPopen && !state.disconnecting) {
         window.comPBStart().setCaption(disconnectCaption.in(state.Taal));
     }
-    window.lblAfritNieuw().setCaption(window.messageText(Message::TeachIntro));
-    window.LblWijzigAfrit().setCaption(window.messageText(Message::ChangeIntro));
+    // Whatever step a procedure has come to, its instruction now speaks the new language.
+    window.showInstructions();
 }
 
 void WinHoofd::Event_Open() {

@@ -42,12 +42,13 @@ void requestConnect(WinHoofd& window) {
 
 // The port stays open until the controller has answered.
 void requestDisconnect(WinHoofd& window) {
-    for (const Datagram& stop : stopsBeforeDisconnect(window.state)) {
+    const std::vector<Datagram> stops = stopsBeforeDisconnect(window.state);
+    for (const Datagram& stop : stops) {
         window.queueDatagram(stop);
-        // As after the jog bar's Stop: the bridge comes to rest, and nobody need follow it.
-        if (stop == jogStop) {
-            window.setPolling(false);
-        }
+    }
+    // The bridge comes to rest, and nobody is left to follow it.
+    if (!stops.empty() || window.state.settling) {
+        window.setPolling(false);
     }
     window.queueDatagram(Command::Disconnect);
     offerPortChoice(window, true);
@@ -59,10 +60,17 @@ void setConnected(WinHoofd& window, bool connected) {
     window.state.KWPopen = connected;
     if (!connected) {
         window.comSerial().close();
+        offerPortChoice(window, true);
     }
     window.comLedKWP().setColor(connected ? led::green : led::red);
     window.TabPanel1().setEnabled(connected);
-    window.CboxSchermen().setValue(connected);
+}
+
+void stopRunningJog(WinHoofd& window) {
+    if (window.state.jogRuns) {
+        window.queueDatagram(jogStop);
+        window.setPolling(false);
+    }
 }
 
 void WinHoofd::comPBStart_Action(PushButton&) {
@@ -100,8 +108,7 @@ void WinHoofd::comSerial_Error(Serial& serial) {
     alert(*this, "A serial port error occurred.");
     if (!serial.isOpen()) {
         // The device is gone, so there is nobody to ask for a disconnect.
-        offerPortChoice(*this, true);
-        setConnected(*this, false);
+        connectionEnded();
     }
 }
 

@@ -25,24 +25,14 @@ void noteQueued(ProgramState& state, const Datagram& datagram) {
         state.disconnecting = true;
     } else if (datagram == jogStop) {
         state.jogRuns = false;
-        ++state.jogStopsUnanswered;
-    } else if (datagram.command == Command::JogOrder) {
+    } else if (datagram.command == Command::JogOrder && datagram.data.byte<JogSpeed>(1) > JogSpeed::Slow) {
+        // A slow jog runs only while its button is held, and the button's release stops it.
         state.jogRuns = true;
-    }
-}
-
-void noteJogStopped(ProgramState& state) {
-    // The controller answers each stop; only a report beyond those ends the jog that runs now.
-    if (state.jogStopsUnanswered > 0) {
-        --state.jogStopsUnanswered;
-    } else {
-        state.jogRuns = false;
     }
 }
 
 void noteConnectionOpened(ProgramState& state) {
     state.disconnecting = false;
-    state.jogStopsUnanswered = 0;
 }
 
 void noteDelivered(ProgramState& state, const Datagram& datagram) {

@@ -85,10 +85,11 @@ void WinHoofd::sendHead() {
     state.lastFrameAt = services().clock.now();
     state.outChecksum = checksum(datagram);
     comSerial().write(frame(datagram));
+    // What found the port closed reached nobody, and the log doesn't say otherwise.
     if (comSerial().isOpen()) {
         noteDelivered(state, datagram);
+        logSent(*this, datagram);
     }
-    logSent(*this, datagram);
     state.outDatagramFlag = true;
     state.outDatagramTeller = 0;
     state.bufferFlag = true;

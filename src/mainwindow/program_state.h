@@ -30,6 +30,12 @@ struct SampleSpread {
     Position highest = 0;
 };
 
+// After a jog's stop the bridge may still coast: its position is asked until two answers agree.
+struct Settling {
+    std::optional<Position> lastAnswer;
+    int polls = 0;
+};
+
 struct AveragingRun {
     Procedure owner; // whose save button started it, and so who gets the mean
     SampleSpread samples{};
@@ -60,10 +66,12 @@ struct ProgramState {
     bool bufferFlag = false;      // a frame went out since the delay settings came in
     bool jogDelivered = false;    // the controller got a jog order, and no stop since
     bool keyJogDelivered = false; // the same for the arrow keys
-    bool jogRuns = false;         // a jog order was queued, and neither a stop nor its end since
+    bool jogRuns = false;         // a jog that runs on by itself was queued, and no stop since
     bool disconnecting = false;   // the disconnect request is queued, and no port opened since
-    // Jog stops queued on this connection that the controller hasn't answered yet.
-    std::int32_t jogStopsUnanswered = 0;
+
+    // Motor and delay settings: which of the two answers came on this connection with all their bytes.
+    bool motorSettingsRead = false;
+    bool delaySettingsRead = false;
 
     // Operating panel and keys
     bool draaiRichting = false; // true is left
@@ -75,11 +83,15 @@ struct ProgramState {
     // Language
     Language Taal = Language::Dutch;
     TextTable Tekst{};
+    // What the two instruction labels ask of the user, so that another language can ask it again.
+    Instruction teachInstruction{{Message::TeachIntro}};
+    Instruction changeInstruction{{Message::ChangeIntro}};
 
     // The turntable as the controller reports it
     ExitTable afrit{};
     Position wijzigAfritBrug = 0;
     double brugGraden = 0;
+    std::optional<Settling> settling; // while the polling follows a bridge that was told to stop
 
     // Measuring a position
     std::optional<AveragingRun> averagingRun;

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace vek {
 
@@ -37,6 +39,12 @@ enum class Message {
     ChangeGreenSide = 15,
     ChangeRedSide = 16,
     ChangeFinish = 17,
+};
+
+// What an instruction label says: message texts joined by a blank, or a text of its own.
+struct Instruction {
+    std::vector<Message> messages;
+    std::optional<Translated> own = std::nullopt;
 };
 
 // By language, then by message number.

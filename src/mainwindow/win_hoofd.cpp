@@ -47,7 +47,34 @@ QString WinHoofd::messageText(Message message) const {
     return QString::fromUtf8(text.data(), std::ssize(text));
 }
 
-void WinHoofd::setPolling(bool on) const {
+QString WinHoofd::instructionText(const Instruction& instruction) const {
+    if (instruction.own) {
+        return QString::fromUtf8(instruction.own->in(state.Taal));
+    }
+    QStringList texts;
+    for (const Message message : instruction.messages) {
+        texts.append(messageText(message));
+    }
+    return texts.join(' ');
+}
+
+void WinHoofd::showTeachInstruction(Instruction instruction) {
+    state.teachInstruction = std::move(instruction);
+    lblAfritNieuw().setCaption(instructionText(state.teachInstruction));
+}
+
+void WinHoofd::showChangeInstruction(Instruction instruction) {
+    state.changeInstruction = std::move(instruction);
+    LblWijzigAfrit().setCaption(instructionText(state.changeInstruction));
+}
+
+void WinHoofd::showInstructions() {
+    lblAfritNieuw().setCaption(instructionText(state.teachInstruction));
+    LblWijzigAfrit().setCaption(instructionText(state.changeInstruction));
+}
+
+void WinHoofd::setPolling(bool on) {
+    state.settling.reset();
     TimerBrug().setMode(on ? Timer::Mode::Repeating : Timer::Mode::Off);
 }
 

@@ -22,8 +22,13 @@ public:
 
     // The message text in the current language.
     QString messageText(Message message) const;
-    // Position polling: while on, the bridge position is asked five times a second.
-    void setPolling(bool on) const;
+    // The instruction labels of the two exit procedures; a language switch shows them again.
+    void showTeachInstruction(Instruction instruction);
+    void showChangeInstruction(Instruction instruction);
+    void showInstructions();
+    // Position polling: while on, the bridge position is asked five times a second. Either way this
+    // ends the following of a bridge that was told to stop.
+    void setPolling(bool on);
 
     // link/connection.cpp
     void comPBStart_Action(PushButton&);
@@ -55,6 +60,9 @@ public:
 
     // answers/dispatch.cpp
     void inVerwerken();
+
+    // answers/connection.cpp: whether the controller said so or the device is gone.
+    void connectionEnded();
 
     // operating/panel.cpp
     void vekSlDoel_ValueChanged(Slider&);
@@ -159,6 +167,7 @@ public:
 
 private:
     void Layout();
+    QString instructionText(const Instruction& instruction) const;
 
     // link/sender.cpp: the end of the gap after the last frame, for a frame that waits for it.
     std::unique_ptr<Ticker> frameGapEnd_;

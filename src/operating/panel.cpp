@@ -1,5 +1,6 @@
 #include "operating/panel.h"
 
+#include "link/connection.h"
 #include "mainwindow/colours.h"
 #include "platform/number_text.h"
 
@@ -93,8 +94,16 @@ void WinHoofd::PushButton6_Action(PushButton&) {
     queueDatagram(Command::RelayOrder, {RelayAction::Switch, leadingInteger(vekTfRelais().text())});
 }
 
+void offerOperatingPanel(WinHoofd& window) {
+    window.RectBedienscherm().setEnabled(window.CboxSchermen().isChecked() && window.state.KWPopen);
+}
+
 void WinHoofd::CboxSchermen_Action(CheckBox& panelSwitch) {
-    RectBedienscherm().setEnabled(panelSwitch.isChecked());
+    if (panelSwitch.isChecked()) {
+        // The jog bar's Stop goes with it.
+        stopRunningJog(*this);
+    }
+    offerOperatingPanel(*this);
     RectBedienInstelingen().setEnabled(!panelSwitch.isChecked());
 }
 

@@ -44,6 +44,11 @@ constexpr Setting settings[] = {
 constexpr int reserved = 0;
 constexpr int delaysEnd = 1;
 
+void offerWrite(WinHoofd& window) {
+    window.vekButtonBewaarInstellingen().setEnabled(window.state.motorSettingsRead &&
+                                                    window.state.delaySettingsRead);
+}
+
 void showValue(const WinHoofd& window, const Slider& slider) {
     for (const Setting& setting : settings) {
         if (&(window.*setting.slider)() == &slider) {
@@ -61,12 +66,27 @@ void requestSettings(WinHoofd& window) {
 }
 
 void showSettings(WinHoofd& window, const Datagram& answer) {
+    bool complete = true;
     for (const Setting& setting : settings) {
+        if (setting.answer != answer.command) {
+            continue;
+        }
         const auto value = answer.data.byte(setting.dataByte);
-        if (setting.answer == answer.command && value) {
+        if (value) {
             (window.*setting.slider)().setValue(*value);
         }
+        complete = complete && value.has_value();
     }
+    // A short answer leaves a slider as it was, and that value is not the controller's.
+    ProgramState& state = window.state;
+    (answer.command == MotorSettings ? state.motorSettingsRead : state.delaySettingsRead) |= complete;
+    offerWrite(window);
+}
+
+void forgetSettings(WinHoofd& window) {
+    window.state.motorSettingsRead = false;
+    window.state.delaySettingsRead = false;
+    offerWrite(window);
 }
 
 void WinHoofd::vekButtonHaalWaardenOP_Action(PushButton&) {

@@ -7,7 +7,11 @@ namespace vek {
 // Asks the controller for its motor and delay settings.
 void requestSettings(WinHoofd& window);
 
-// Moves the sliders for which this motor or delay answer carries a byte.
+// Moves the sliders for which this motor or delay answer carries a byte. Once both answers have set all
+// their sliders on this connection, the sliders can be written back.
 void showSettings(WinHoofd& window, const Datagram& answer);
+
+// Until both answers come again, the sliders hold nothing that the controller said.
+void forgetSettings(WinHoofd& window);
 
 } // namespace vek

@@ -68,6 +68,13 @@ void WindowTest::connectController() {
     sent();
 }
 
+void WindowTest::connectByHand() {
+    runUntil([&] { return window->comPBStart().isEnabled(); });
+    click(window->comPBStart());
+    answer(1);
+    sent();
+}
+
 void WindowTest::answer(int command, const std::vector<int>& data) {
     serial.deliver(frameOf(command, data));
 }

@@ -37,6 +37,8 @@ protected:
 
     // Opens the port and lets the simulated controller fill the window.
     void connectController();
+    // Opens the port and answers the connect request, so that the test goes on playing the controller.
+    void connectByHand();
     void answer(int command, const std::vector<int>& data = {});
     // Ten samples of one position.
     void answerSamples(Position position);

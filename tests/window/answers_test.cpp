@@ -27,6 +27,7 @@ protected:
 };
 
 TEST_F(Answers, StatusSetsTheLampsAndOnlyTheUnaskedOneThePolling) {
+    connectByHand();
     click(window->vekPbLinks());
     click(window->vekPbKeren());
     const struct {

@@ -75,7 +75,7 @@ TEST_F(Construction, RunsNoHandlerBeforeTheWindowOpens) {
     EXPECT_EQ(window->messageText(Message::TeachIntro), "");
 }
 
-TEST_F(Construction, OpensInDutchWithTheOperatingPanelUsable) {
+TEST_F(Construction, OpensInDutchWithNoOrderToGiveBeforeConnecting) {
     const std::pair<const char*, const char*> texts[] = {{"comPBStart", "Verbinden"},
                                                          {"vekTfDoel", "1"},
                                                          {"vekTfRelais", "0"},
@@ -89,7 +89,8 @@ TEST_F(Construction, OpensInDutchWithTheOperatingPanelUsable) {
         EXPECT_EQ(window->control<QObject>(name).property("text").toString(), text) << name;
     }
     EXPECT_TRUE(window->lblAfritNieuw().text().startsWith("Het nieuw instellen"));
-    EXPECT_TRUE(window->vekPbStart().isEnabled());
+    EXPECT_FALSE(window->vekPbStart().isEnabled() || window->vekPbNoodstop().isEnabled());
+    EXPECT_FALSE(window->vekButtonBewaarInstellingen().isEnabled());
     EXPECT_FALSE(window->VekPushBInstel().isEnabled());
     EXPECT_FALSE(window->comPBStart().isEnabled());
     for (const char* name :
@@ -119,6 +120,9 @@ TEST_F(Construction, TabFollowsTheTabIndexesNotTheOrderOfCreation) {
         }
         return names.join(' ');
     };
+    connectByHand();
+    answer(51, {0, 0, 15, 0, 15, 0, 0, 1});
+    answer(52, {0, 0, 0, 0, 0, 1});
     EXPECT_EQ(stopsAfter(window->comPopmPoort(), 5),
               "comTfVersie CanvasDuits CanvasEngels tfBrugStand vekTfHuidig");
     EXPECT_EQ(stopsAfter(window->TabPanel1().tabBar(), 2), "VekSliderMinimumSnelheid vekTextfMinSnelheid");

@@ -11,22 +11,42 @@ protected:
     }
 };
 
-TEST_F(FactoryReset, NeedsTheExactCodeAndThenStaysArmed) {
+// A reset can't be undone, so its confirmation must stand whole at the moment of the press.
+TEST_F(FactoryReset, IsArmedOnlyWhileCodeBoxAndConnectionAllStand) {
     TextField& code = window->tfFabrieksInstellingenVerificatie();
+    const auto key = [&](Qt::Key key) { QTest::keyClick(&code, key); };
+    const auto typeOver = [&](const char* text) {
+        code.selectAll();
+        QTest::keyClicks(&code, text);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> step;
+        bool armed;
+    } steps[] = {
+        {"the code before any connection", [&] { click(window->CboxFabriekMotor()), type("739"); }, false},
+        {"connected", [&] { connectByHand(); }, true},
+        {"a blank before it", [&] { key(Qt::Key_Home), key(Qt::Key_Space); }, false},
+        {"the blank taken out", [&] { key(Qt::Key_Backspace); }, true},
+        {"a digit taken out", [&] { key(Qt::Key_End), key(Qt::Key_Backspace); }, false},
+        {"a digit too many", [&] { type("90"); }, false},
+        {"the code whole again", [&] { key(Qt::Key_Backspace); }, true},
+        {"its box unticked", [&] { click(window->CboxFabriekMotor()); }, false},
+        {"the other ticked", [&] { window->CboxFabriekAfritten().click(); }, true},
+        {"another language", [&] { click(window->CanvasEngels()); }, true},
+        {"other text", [&] { typeOver("hello"); }, false},
+        {"the code typed over it", [&] { typeOver("739"); }, true},
+        {"disconnected", [&] { answer(2); }, false},
+        {"connected again", [&] { connectByHand(); }, false},
+    };
     EXPECT_TRUE(code.isHidden());
-    click(window->CboxFabriekMotor());
-    type(" 739");
-    EXPECT_FALSE(window->PbFabrieksInstelling().isEnabled());
-    QTest::keyClick(&code, Qt::Key_Home);
-    QTest::keyClick(&code, Qt::Key_Delete);
-    EXPECT_EQ(code.backColor(), qRgb(128, 255, 128));
-    type("0");
-
-    click(window->CboxFabriekMotor());
-    click(window->PbFabrieksInstelling());
-    EXPECT_EQ(sent(), "") << "nothing was chosen";
-    EXPECT_EQ(code.backColor(), qRgb(255, 255, 255));
-    EXPECT_TRUE(code.isHidden() && window->lblFabrieksInstellingVerificatie().isHidden());
+    for (const auto& [what, step, armed] : steps) {
+        step();
+        EXPECT_EQ(window->PbFabrieksInstelling().isEnabled(), armed) << what;
+        EXPECT_EQ(code.backColor(), armed ? qRgb(128, 255, 128) : qRgb(255, 255, 255)) << what;
+    }
+    EXPECT_EQ(code.text(), "");
+    EXPECT_EQ(sent(), "");
 }
 
 TEST_F(FactoryReset, ResetsWhatIsTickedAndReadsItBack) {

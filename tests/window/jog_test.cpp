@@ -17,11 +17,9 @@ protected:
         run(220ms);
     }
 
-    // Connects with the test as the controller, which so decides when the connection ends.
-    void connectByHand() {
-        runUntil([&] { return window->comPBStart().isEnabled(); });
-        click(window->comPBStart());
-        answer(1);
+    // With the test as the controller, which so decides when the connection ends.
+    void connectToJog() {
+        connectByHand();
         window->CboxSchermen().setValue(false);
         sent();
     }
@@ -81,7 +79,7 @@ TEST_F(Jog, AHeldButtonIsStoppedWhenTheRangeWarningInterruptsIt) {
     window->queueDatagram(Command::JogRange, {ValueTriple::of(950), ValueTriple::of(2000)});
     press(window->VekPushBInstel4());
     settle();
-    EXPECT_THAT(sent(), testing::ContainsRegex(R"(32\[1,2\].* 32\[0,0\] 30\[\]$)"));
+    EXPECT_THAT(sent(), testing::ContainsRegex(R"(32\[1,2\].* 32\[0,0\] 30\[\]( 30\[\])*$)"));
     EXPECT_EQ(dismissMessages(), QStringList{"Buiten groene gebied, stel opnieuw in!"});
     release(window->VekPushBInstel4());
     EXPECT_EQ(sent(), "");
@@ -180,21 +178,36 @@ TEST_F(Jog, DisconnectingStopsAButtonJogThatRunsFirst) {
          "32[0,0] 30[0,0] 2[]"},
         {"stopped by Stop", [&] { click(window->VekPushBInstel1()), click(window->VekPushBInstelStop()); },
          "2[]"},
-        {"stopped by the controller",
+        // An answer 32 [0, 0] doesn't say which jog it speaks of, so none of these ends the one that runs.
+        {"reported stopped by the controller",
          [&] {
              click(window->VekPushBInstel1()), answer(32, {0, 0});
          },
-         "2[]"},
+         "32[0,0] 2[]"},
         {">>> after Stop, whose answer comes late",
          [&] {
              click(window->VekPushBInstel1()), click(window->VekPushBInstelStop());
              click(window->VekPushBInstel2()), answer(32, {0, 0});
          },
          "32[0,0] 2[]"},
+        {">>> after Stop, the controller's own report first",
+         [&] {
+             click(window->VekPushBInstel1()), click(window->VekPushBInstelStop()), answer(32, {0, 0});
+             run(50ms);
+             click(window->VekPushBInstel2()), answer(32, {0, 0});
+         },
+         "32[0,0] 2[]"},
+        {">>> again after a Stop answered twice",
+         [&] {
+             click(window->VekPushBInstel2()), click(window->VekPushBInstelStop()), answer(32, {0, 0});
+             run(800ms);
+             answer(32, {0, 0}), click(window->VekPushBInstel2());
+         },
+         "32[0,0] 2[]"},
         {"< let go", [&] { holdAndLetGo(window->VekPushBInstel4()); }, "2[]"},
     };
     for (const auto& [what, jog, beforeDisconnect] : cases) {
-        connectByHand();
+        connectToJog();
         jog();
         sent();
         click(window->comPBStart());
@@ -209,8 +222,84 @@ TEST_F(Jog, DisconnectingStopsAButtonJogThatRunsFirst) {
     }
 }
 
+// Its Stop goes with the jog bar, so whatever takes the bar away stops a jog that runs on by itself.
+TEST_F(Jog, TakingTheJogBarAwayStopsACoarseJogFirst) {
+    const auto teachOneExit = [&] {
+        click(window->pbStartInstellen());
+        click(window->PbAfritBewarenGroen());
+        answerSamples(1000);
+        click(window->PbAfritBewarenRood());
+        answerSamples(9190);
+        answer(36, {0});
+    };
+    const struct {
+        const char* what;
+        std::function<void()> before, takeAway;
+        const char* after;
+    } cases[] = {
+        {"an answer 1 while connected", [] {}, [&] { answer(1); }, R"(^32\[0,0\] 20\[\] 51\[\])"},
+        {"Done of the teach-all run", teachOneExit, [&] { click(window->PbAfritGereed()); },
+         R"(^32\[0,0\] 37\[1,)"},
+        {"Cancel of a change run", [&] { click(window->pbStartWijzigen()); },
+         [&] { click(window->PbAfritWijzigAnnuleren()); }, R"(^32\[0,0\] 31\[1\]$)"},
+    };
+    for (const auto& [what, before, takeAway, after] : cases) {
+        openWindow(services());
+        connectToJog();
+        before();
+        click(window->VekPushBInstel2());
+        EXPECT_THAT(sent(), testing::HasSubstr("32[3,1]")) << what;
+        takeAway();
+        EXPECT_FALSE(window->VekPushBInstelStop().isEnabledTo(window.get())) << what;
+        EXPECT_THAT(sent(), testing::ContainsRegex(after)) << what;
+        click(window->comPBStart());
+        EXPECT_EQ(sent(), "2[]") << what << ": nothing is owed any more";
+    }
+}
+
+// The user aims by the read-outs, and the bridge may coast a little after its stop.
+TEST_F(Jog, AfterItsStopTheBridgeIsFollowedUntilItStandsStill) {
+    const struct {
+        const char* what;
+        std::function<void()> start, stop;
+    } jogs[] = {
+        {"Stop", [&] { click(window->VekPushBInstel1()); }, [&] { click(window->VekPushBInstelStop()); }},
+        {"< let go", [&] { press(window->VekPushBInstel4()); }, [&] { release(window->VekPushBInstel4()); }},
+        {"an arrow key let go", [&] { key(Qt::Key_Left, true); }, [&] { key(Qt::Key_Left, false); }},
+    };
+    const auto bridgeAt = [&](int position) {
+        answer(30, {position / 256, position / 128 % 2, position % 128});
+    };
+    for (const auto& [what, start, stop] : jogs) {
+        connectToJog();
+        start();
+        run(400ms);
+        sent();
+        stop();
+        sent();
+        for (const int position : {1000, 1040, 1049, 1050, 1050}) {
+            run(200ms);
+            EXPECT_THAT(sent(), testing::HasSubstr("30[]")) << what << " at " << position;
+            bridgeAt(position);
+        }
+        EXPECT_EQ(window->tfBrugStandWo().text(), "1050") << what;
+        EXPECT_EQ(window->TimerBrug().mode(), Timer::Mode::Off) << what;
+        run(1s);
+        EXPECT_EQ(sent(), "") << what;
+
+        start();
+        sent();
+        stop();
+        run(5s);
+        const std::string unanswered = sent();
+        EXPECT_LE(std::ranges::count(unanswered, '['), 18) << what << ": " << unanswered;
+        EXPECT_EQ(window->TimerBrug().mode(), Timer::Mode::Off) << what << ", left without an answer";
+        answer(2);
+    }
+}
+
 TEST_F(Jog, NoJogStartsFromTheDisconnectRequestToTheNextConnection) {
-    connectByHand();
+    connectToJog();
     click(window->comPBStart());
     EXPECT_EQ(sent(), "2[]");
     for (PushButton* coarse : {&window->VekPushInstelB(), &window->VekPushBInstel3(),

@@ -66,7 +66,7 @@ TEST_F(Languages, AFlagChangesTextsAndNothingElse) {
     EXPECT_EQ(window->comPBStart().text(), "Verbinden");
     EXPECT_EQ(window->TabPanel2().tabBar().tabText(1), "Ändern");
     EXPECT_EQ(window->lblFabrieksInstellingVerificatie().text(), "Type  Validationkode 739");
-    EXPECT_EQ(window->lblAfritNieuw().text(), "Drücke Start um das Einstellen anzufangen.");
+    EXPECT_TRUE(window->lblAfritNieuw().text().startsWith("Im grünen Bereich können Sie maximal 24"));
     EXPECT_EQ(window->messageText(Message::ExitsWritten),
               " Die Positionen der Gleisabgängen  sind gespeichert im VEk.");
     EXPECT_TRUE(window->PbAfritBewarenGroen().isEnabled() && window->PbAfritBewarenGroen().isVisible());
@@ -87,10 +87,10 @@ TEST_F(Languages, WhileConnectedTheButtonKeepsOfferingToDisconnect) {
 }
 
 TEST_F(Languages, OnceDisconnectedTheButtonOffersToConnectInTheLanguageShown) {
-    const std::pair<Canvas*, QString> flagsClickedMeanwhile[] = {{nullptr, "Verbinden"},
+    const std::pair<Canvas*, QString> flagsClickedMeanwhile[] = {{nullptr, "Verbind"},
                                                                  {&window->CanvasEngels(), "Connect"},
-                                                                 {&window->CanvasDuits(), "Verbinden"},
-                                                                 {&window->CanvasNederlands(), "Verbinden"}};
+                                                                 {&window->CanvasDuits(), "Connect"},
+                                                                 {&window->CanvasNederlands(), "Verbind"}};
     for (const auto& [flag, caption] : flagsClickedMeanwhile) {
         connectController();
         click(window->comPBStart());
@@ -100,6 +100,49 @@ TEST_F(Languages, OnceDisconnectedTheButtonOffersToConnectInTheLanguageShown) {
         settle();
         ASSERT_FALSE(state().KWPopen);
         EXPECT_EQ(window->comPBStart().text(), caption);
+    }
+    click(window->CanvasDuits());
+    EXPECT_EQ(window->comPBStart().text(), "Verbinden") << "until the next language is applied";
+}
+
+TEST_F(Languages, ASwitchShowsTheInstructionOfTheStepInProgress) {
+    using enum Message;
+    const auto shows = [&](const Label& label, const std::vector<Message>& messages) {
+        QStringList texts;
+        for (const Message message : messages) {
+            texts.append(window->messageText(message));
+        }
+        return label.text() == texts.join(' ');
+    };
+    const struct {
+        const char* what;
+        std::function<void()> step;
+        std::vector<Message> teaching, changing;
+    } steps[] = {
+        {"started", [&] { click(window->pbStartInstellen()); }, {TeachLimit, TeachGreenSide}, {ChangeIntro}},
+        {"green side saved",
+         [&] {
+             click(window->PbAfritBewarenGroen());
+             settle();
+         },
+         {TeachRedSide, TeachFinish},
+         {ChangeIntro}},
+        {"a change started",
+         [&] { click(window->pbStartWijzigen()); },
+         {TeachRedSide, TeachFinish},
+         {ChangeChoose}},
+        {"taught", [&] { click(window->PbAfritAnnuleren()); }, {}, {ChangeChoose}},
+    };
+    connectController();
+    for (const auto& [what, step, teaching, changing] : steps) {
+        step();
+        for (Canvas* flag : {&window->CanvasDuits(), &window->CanvasEngels(), &window->CanvasNederlands()}) {
+            click(*flag);
+            EXPECT_TRUE(shows(window->lblAfritNieuw(), teaching))
+                << what << " " << qPrintable(flag->objectName());
+            EXPECT_TRUE(shows(window->LblWijzigAfrit(), changing))
+                << what << " " << qPrintable(flag->objectName());
+        }
     }
 }
 

@@ -169,6 +169,8 @@ TEST_F(Link, TheLogHasEveryByteAndWithItsSwitchOnEveryDatagram) {
         click(window->vekPbCommunicatieScherm1());
         return rows;
     };
+    connectByHand();
+    takeLog();
     click(window->PushButton1());
     answer(4);
     EXPECT_EQ(takeLog(), "193|4|0|69");
@@ -187,6 +189,12 @@ TEST_F(Link, TheLogHasEveryByteAndWithItsSwitchOnEveryDatagram) {
     EXPECT_EQ(
         takeLog(),
         "Datagramm Ausgabe: Befehl: drehen bei set Ausfahrt|193 30 0 95|Datagramm Ausgabe:|193 8 1 1 73");
+
+    answer(2);
+    log.deleteAllRows();
+    window->queueDatagram(Command::Position);
+    sent();
+    EXPECT_EQ(rowsOf(log).join('|'), "") << "a frame that found the port closed reached nobody";
 }
 
 TEST_F(Link, EachClearButtonEmptiesItsOwnList) {

@@ -6,6 +6,7 @@ namespace {
 using Operating = WindowTest;
 
 TEST_F(Operating, StartAndKerenTakeTheTargetFromTheField) {
+    connectByHand();
     click(window->vekPbStart());
     EXPECT_EQ(sent(), "5[1,1]");
     EXPECT_EQ(window->vekLedStart().color(), led::red);
@@ -47,6 +48,7 @@ TEST_F(Operating, TheBridgeTurnsIsFollowedAndCanBeStopped) {
 }
 
 TEST_F(Operating, TheRelayButtonSendsTheNumberShown) {
+    connectByHand();
     click(window->PushButton6());
     window->vekSlRelais().setValue(48);
     click(window->PushButton6());
@@ -54,14 +56,41 @@ TEST_F(Operating, TheRelayButtonSendsTheNumberShown) {
 }
 
 TEST_F(Operating, SettingsGoBackAsTheyCameTheHiddenOneIncluded) {
-    click(window->vekButtonBewaarInstellingen());
-    EXPECT_EQ(sent(), "51[0,0,15,0,15,0,0,1] 52[0,0,0,0,0,1]");
+    connectByHand();
     click(window->vekButtonHaalWaardenOP());
     EXPECT_EQ(sent(), "51[] 52[]");
     answer(51, {21, 82, 99, 99, 33, 54, 5, 16});
     answer(52, {7, 8, 127, 10, 99, 99});
     click(window->vekButtonBewaarInstellingen());
     EXPECT_EQ(sent(), "51[21,82,33,0,33,54,5,16] 52[7,8,127,10,0,1]");
+}
+
+// Placeholders written back would set a speed of 0, delays of 0 and a PWM of 1 kHz.
+TEST_F(Operating, WritingWaitsForBothSettingsOfThisConnection) {
+    const std::vector<int> motor{21, 82, 99, 99, 33, 54, 5, 16};
+    const std::vector<int> delays{7, 8, 127, 10, 0, 1};
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, std::vector<int>>> answers;
+        bool writable;
+    } cases[] = {
+        {"neither", {}, false},
+        {"motor only", {{51, motor}}, false},
+        {"delays only", {{52, delays}}, false},
+        {"motor without its PWM byte", {{51, {21, 82, 99, 99, 33, 54, 5}}, {52, delays}}, false},
+        {"delays without the switch-off delay", {{51, motor}, {52, {7, 8, 127}}}, false},
+        {"both", {{52, delays}, {51, motor}}, true},
+    };
+    for (const auto& [what, answers, writable] : cases) {
+        connectByHand();
+        for (const auto& [command, data] : answers) {
+            answer(command, data);
+        }
+        EXPECT_EQ(window->vekButtonBewaarInstellingen().isEnabled(), writable) << what;
+        answer(2);
+    }
+    connectByHand();
+    EXPECT_FALSE(window->vekButtonBewaarInstellingen().isEnabled()) << "the last connection's don't count";
 }
 
 TEST_F(Operating, TheSpeedSliderThatMovesPushesTheOther) {

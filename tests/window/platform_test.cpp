@@ -83,6 +83,7 @@ TEST(Ports, AreAskedAgainOnlyAfterTheDeviceFolderChanged) {
 }
 
 TEST_F(Platform, MessageBoxesQueueUpWhileTheLinkGoesOn) {
+    connectByHand();
     for (const char* text : {"one", "one", "two", "one"}) {
         window->showMessage(text);
     }

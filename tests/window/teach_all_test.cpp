@@ -147,6 +147,7 @@ TEST_F(TeachAll, AStrayFirstSampleInMidRunLeavesTheMeanAlone) {
 }
 
 TEST_F(TeachAll, CancelEndsTheMeasurementAndLeavesNothingToPress) {
+    connectByHand();
     start();
     click(window->PbAfritBewarenGroen());
     click(window->PbAfritAnnuleren());

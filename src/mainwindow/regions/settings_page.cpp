@@ -70,7 +70,7 @@ constexpr ControlRow rows[] = {
         .text = "Lees instellingen", .style = {.size = 11},
         .action = &WinHoofd::vekButtonHaalWaardenOP_Action},
     PushButtonRow{.number = 85,
-        .at = {"vekButtonBewaarInstellingen", "RoundRectangle7", {728, 419, 173, 40}, 26},
+        .at = {"vekButtonBewaarInstellingen", "RoundRectangle7", {728, 419, 173, 40}, 26}, .state = disabled,
         .text = "Schrijf instellingen", .style = {.size = 11},
         .action = &WinHoofd::vekButtonBewaarInstellingen_Action},
     LabelRow{.number = 86, .at = {"vekLabelVertragingEind", "RoundRectangle7", {480, 377, 207, 20}, 27},
