@@ -184,6 +184,22 @@ TEST_F(ChangeOne, DoneAndCancelLeaveNoButtonThatActsOnTheExit) {
     EXPECT_EQ(offered(), "C") << "inside the old range, but no exit is chosen";
 }
 
+// The coarse jog buttons are locked during a change, but a jog started before it runs on.
+TEST_F(ChangeOne, DoneAndCancelStopAJogThatStillRuns) {
+    for (PushButton* end : {&window->PbAfritWijzigGereed(), &window->PbAfritWijzigAnnuleren()}) {
+        window->CboxSchermen().setValue(false);
+        click(window->VekPushBInstel2());
+        saveGreenSideOfExit3();
+        click(window->PbAfritWijzigBewarenRood());
+        answerSamples(9900);
+        bridgeAt(9901);
+        sent();
+        click(*end);
+        EXPECT_THAT(sent(), testing::ContainsRegex(R"(^(38\[[0-9,]+\] )*32\[0,0\] 31\[1\]$)"))
+            << qPrintable(end->objectName());
+    }
+}
+
 TEST_F(ChangeOne, AMeanGoesOnlyToTheProcedureThatAskedForIt) {
     saveGreenSideOfExit3();
     click(window->PbAfritWijzigBewarenRood());

@@ -131,6 +131,45 @@ TEST_F(Link, ConnectsAndDisconnectsOnTheControllersWord) {
     EXPECT_FALSE(window->vekPbStart().isEnabled() || window->vekButtonHaalWaardenOP().isEnabled());
 }
 
+// The device may come back under another name, whoever ended the connection.
+TEST_F(Link, EveryEndOfAConnectionOffersThePortChoiceAgain) {
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"disconnect answered", [&] { click(window->comPBStart()), sent(), answer(2); }},
+        {"answer 2 unasked", [&] { answer(2); }},
+        {"cable pulled", [&] { serial.unplug(), dismissMessages(); }},
+    };
+    for (const auto& [what, end] : endings) {
+        serial.ports = {"ttyA"};
+        connectByHand();
+        end();
+        EXPECT_FALSE(serial.isOpen()) << what;
+        EXPECT_TRUE(window->comPopmPoort().isEnabled()) << what;
+        EXPECT_EQ(window->comPBStart().text(), "Verbind") << what;
+
+        serial.ports = {"ttyB"};
+        run(500ms);
+        click(window->comPBStart());
+        EXPECT_EQ(serial.openPort, "ttyB") << what;
+        EXPECT_EQ(sent(), "1[]") << what;
+        answer(2);
+    }
+}
+
+// A pseudo-terminal keeps what arrives while the port is closed.
+TEST_F(Link, WhatTheLineKeptFromTheLastConnectionEndsNoOther) {
+    connectByHand();
+    click(window->comPBStart());
+    sent();
+    answer(2);
+    serial.keepForNextOpen(frameOf(2, {}));
+    serial.keepForNextOpen({193, 51, 8});
+    click(window->comPBStart());
+    answer(1);
+    EXPECT_TRUE(serial.isOpen() && state().KWPopen);
+    EXPECT_EQ(sent(), "1[] 20[] 51[] 52[] 30[] 31[1] 3[]");
+    EXPECT_FALSE(window->comPopmPoort().isEnabled());
+}
+
 TEST_F(Link, ABusyPortGivesABeepAndAMessageAndChangesNothing) {
     serial.busy = true;
     run(500ms);

@@ -25,6 +25,31 @@ TEST_F(Operating, StartAndKerenTakeTheTargetFromTheField) {
     EXPECT_EQ(sent(), "5[1,48]") << "the pointer over the slider brings its value back";
 }
 
+// An order that can't reach the controller must not look given.
+TEST_F(Operating, OrdersCanBeGivenOnlyWhileConnected) {
+    QWidget& panel = window->RectBedienscherm();
+    const auto usable = [&] {
+        return panel.isEnabled() && window->vekPbNoodstop().isEnabledTo(window.get()) &&
+               window->vekSlDoel().isEnabledTo(window.get());
+    };
+    EXPECT_FALSE(usable()) << "before the first connection";
+    runUntil([&] { return window->comPBStart().isEnabled(); });
+    click(window->comPBStart());
+    EXPECT_FALSE(usable()) << "before the controller has answered";
+    answer(1);
+    EXPECT_TRUE(usable());
+    click(window->pbStartInstellen());
+    click(window->PbAfritAnnuleren());
+    EXPECT_TRUE(usable()) << "after teaching";
+    answer(2);
+    EXPECT_FALSE(usable()) << "after a disconnect";
+    click(window->comPBStart());
+    answer(1);
+    serial.unplug();
+    dismissMessages();
+    EXPECT_FALSE(usable()) << "after a pulled cable";
+}
+
 TEST_F(Operating, TheBridgeTurnsIsFollowedAndCanBeStopped) {
     connectController();
     EXPECT_EQ(state().afrit, controller.memory.exits);

@@ -146,6 +146,43 @@ TEST_F(TeachAll, AStrayFirstSampleInMidRunLeavesTheMeanAlone) {
     EXPECT_THAT(sent(), HasSubstr("35[10] 36[51,1,7]")) << "turns to 5000 + 8191";
 }
 
+// Teaching works once a run, so a pulled cable must not end it: the run goes on where it stood.
+TEST_F(TeachAll, AReconnectLetsTheRunGoOnWhereItStood) {
+    const struct {
+        const char* side;
+        BevelButton& (Controls::*save)() const;
+        const char* offeredAgain;
+    } cuts[] = {{"green", &Controls::PbAfritBewarenGroen, "GDC"}, {"red", &Controls::PbAfritBewarenRood, "RC"}};
+    for (const auto& [side, saveButton, offeredAgain] : cuts) {
+        openWindow(services());
+        controller = {};
+        connectController();
+        start();
+        teach(1000, 9190);
+        if (std::string_view(side) == "red") {
+            save(window->PbAfritBewarenGroen(), 3000);
+        }
+        click((*window.*saveButton)());
+        runUntil([&] { return state().averagingRun && state().averagingRun->samples.count == 4; });
+        serial.unplug();
+        dismissMessages();
+        EXPECT_EQ(offered(), "") << side << ": nothing while the tabs are locked";
+
+        click(window->comPBStart());
+        settle();
+        sent();
+        EXPECT_EQ(offered(), offeredAgain) << side;
+        EXPECT_TRUE(window->VekPushBInstel().isEnabled()) << side << ": the jog bar stays";
+        EXPECT_FALSE(window->vekPbStart().isEnabled()) << side << ": the operating panel stays locked";
+
+        const Position again = std::string_view(side) == "red" ? 11195 : 3000;
+        save((*window.*saveButton)(), again);
+        const TaughtExit& exit = state().instelAfrit[2];
+        EXPECT_EQ(std::string_view(side) == "red" ? exit.red.position : exit.green.position, again)
+            << side << ": no sample from before the cut";
+    }
+}
+
 TEST_F(TeachAll, CancelEndsTheMeasurementAndLeavesNothingToPress) {
     connectByHand();
     start();
