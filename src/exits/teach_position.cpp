@@ -1,6 +1,7 @@
 // What follows from one measured side of an exit being taught.
 #include "exits/ranges.h"
 #include "exits/teach_all.h"
+#include "link/connection.h"
 #include "platform/number_text.h"
 
 namespace vek {
@@ -13,6 +14,12 @@ QString logRow(int number, const TaughtExit& exit) {
         .arg(static_cast<int>(exit.green.state))
         .arg(exit.red.position)
         .arg(static_cast<int>(exit.red.state));
+}
+
+// The program's own move takes the jog bar away until it ends, and with it the Stop of a jog that runs.
+void turnTo(WinHoofd& window, Position position) {
+    stopRunningJog(window);
+    window.queueDatagram(Command::TurnToPosition, {ValueTriple::of(position)});
 }
 
 void storeGreenSide(WinHoofd& window, Position position) {
@@ -28,7 +35,7 @@ void storeGreenSide(WinHoofd& window, Position position) {
 
     moveOnToSide(window, TeachSide::Red);
     window.showTeachInstruction({{Message::TeachRedSide, Message::TeachFinish}});
-    window.queueDatagram(Command::TurnToPosition, {ValueTriple::of(opposite(position))});
+    turnTo(window, opposite(position));
 }
 
 void storeRedSide(WinHoofd& window, Position position) {
@@ -47,7 +54,7 @@ void storeRedSide(WinHoofd& window, Position position) {
     window.TfAfritInstel().showText(numberText(state.instellenAfritTeller));
     window.queueDatagram(Command::JogRange, {ValueTriple::of(state.instellenWaardeMinimum),
                                              ValueTriple::of(wrapLimit(state.instellenWaardeMaximum))});
-    window.queueDatagram(Command::TurnToPosition, {ValueTriple::of(startOfNextExit(exit.green.position))});
+    turnTo(window, startOfNextExit(exit.green.position));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "link/connection.h"
 
 #include "link/owed_stops.h"
+#include "link/queue.h"
 #include "mainwindow/colours.h"
 
 namespace vek {
@@ -32,8 +33,10 @@ void requestConnect(WinHoofd& window) {
     offerPortChoice(window, false);
     noteConnectionOpened(window.state);
     if (!wasOpen) {
-        // Half a frame of the last connection would swallow the first answer of this one.
+        // Half a frame of the last connection would swallow the first answer of this one, and a
+        // disconnect request of the last connection that has yet to leave would end this one.
         window.state.inFase = ReceivePhase::Start;
+        dropQueued(window.state, Command::Disconnect);
         for (const Datagram& stop : owedStops(window.state)) {
             window.queueDatagram(stop);
         }

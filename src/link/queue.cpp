@@ -44,4 +44,12 @@ std::optional<Datagram> dequeue(ProgramState& state) {
     return takeOut(state, 0);
 }
 
+void dropQueued(ProgramState& state, Command command) {
+    for (int place = state.outBufferTeller - 1; place >= 0; --place) {
+        if (state.outData[place].command == command) {
+            takeOut(state, place);
+        }
+    }
+}
+
 } // namespace vek

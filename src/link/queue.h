@@ -13,4 +13,7 @@ std::optional<Datagram> enqueue(ProgramState& state, const Datagram& datagram);
 // Takes the head off the queue; nothing when it is empty.
 std::optional<Datagram> dequeue(ProgramState& state);
 
+// Takes every datagram with this command out of the queue, and keeps the others in their order.
+void dropQueued(ProgramState& state, Command command);
+
 } // namespace vek

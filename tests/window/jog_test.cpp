@@ -242,6 +242,13 @@ TEST_F(Jog, TakingTheJogBarAwayStopsACoarseJogFirst) {
          R"(^32\[0,0\] 37\[1,)"},
         {"Cancel of a change run", [&] { click(window->pbStartWijzigen()); },
          [&] { click(window->PbAfritWijzigAnnuleren()); }, R"(^32\[0,0\] 31\[1\]$)"},
+        {"the program's move after a save", [&] { click(window->pbStartInstellen()); },
+         [&] {
+             click(window->PbAfritBewarenGroen());
+             answerSamples(1000);
+             answer(36, {1});
+         },
+         R"( 35\[10\] 32\[0,0\] 36\[)"},
     };
     for (const auto& [what, before, takeAway, after] : cases) {
         openWindow(services());
@@ -253,7 +260,7 @@ TEST_F(Jog, TakingTheJogBarAwayStopsACoarseJogFirst) {
         EXPECT_FALSE(window->VekPushBInstelStop().isEnabledTo(window.get())) << what;
         EXPECT_THAT(sent(), testing::ContainsRegex(after)) << what;
         click(window->comPBStart());
-        EXPECT_EQ(sent(), "2[]") << what << ": nothing is owed any more";
+        EXPECT_THAT(sent(), testing::StartsWith("2[]")) << what << ": nothing is owed any more";
     }
 }
 

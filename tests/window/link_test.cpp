@@ -168,6 +168,15 @@ TEST_F(Link, WhatTheLineKeptFromTheLastConnectionEndsNoOther) {
     EXPECT_TRUE(serial.isOpen() && state().KWPopen);
     EXPECT_EQ(sent(), "1[] 20[] 51[] 52[] 30[] 31[1] 3[]");
     EXPECT_FALSE(window->comPopmPoort().isEnabled());
+
+    click(window->comPBStart());
+    click(window->comPBStart());
+    answer(2);
+    click(window->comPBStart());
+    answer(1);
+    EXPECT_EQ(sent(), "1[] 20[] 51[] 52[] 30[] 31[1] 3[]")
+        << "the second disconnect request, still queued, belonged to the last connection";
+    EXPECT_TRUE(state().KWPopen);
 }
 
 TEST_F(Link, ABusyPortGivesABeepAndAMessageAndChangesNothing) {
