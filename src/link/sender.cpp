@@ -38,11 +38,11 @@ bool WinHoofd::queueDatagram(const Datagram& datagram) {
     if (!mayQueue(state, datagram)) {
         return false;
     }
-    const auto lost = enqueue(state, datagram);
+    const auto [taken, lost] = enqueue(state, datagram);
     if (lost) {
         logDropped(*this, *lost);
     }
-    if (lost == datagram) {
+    if (!taken) {
         return false;
     }
     noteQueued(state, datagram);
