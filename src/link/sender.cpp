@@ -66,14 +66,8 @@ void WinHoofd::datagramOut() {
     }
 }
 
-void WinHoofd::sendAfterGap() {
+void WinHoofd::sendHeldFrame() {
     if (state.frameHeldByGap && sinceLastFrame(state, services().clock.now()) >= frameGap) {
-        sendHead();
-    }
-}
-
-void WinHoofd::endFrameGap() {
-    if (state.frameHeldByGap) {
         sendHead();
     }
 }
