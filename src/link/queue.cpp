@@ -25,16 +25,16 @@ int sparePlace(const std::array<Datagram, queueCapacity>& queue) {
 
 } // namespace
 
-std::optional<Datagram> enqueue(ProgramState& state, const Datagram& datagram) {
-    std::optional<Datagram> lost;
+Enqueued enqueue(ProgramState& state, const Datagram& datagram) {
+    Enqueued result;
     if (state.outBufferTeller == queueCapacity) {
         if (!isStopOrder(datagram)) {
-            return datagram;
+            return {.taken = false, .lost = datagram};
         }
-        lost = takeOut(state, sparePlace(state.outData));
+        result.lost = takeOut(state, sparePlace(state.outData));
     }
     state.outData[state.outBufferTeller++] = datagram;
-    return lost;
+    return result;
 }
 
 std::optional<Datagram> dequeue(ProgramState& state) {

@@ -6,9 +6,17 @@
 
 namespace vek {
 
-// Appends to the outgoing queue, and returns what was lost if it was full: the newcomer, unless that
-// is a stop order, for which another datagram makes room.
-std::optional<Datagram> enqueue(ProgramState& state, const Datagram& datagram);
+struct Enqueued {
+    bool taken = true;
+    // What a full queue lost: the newcomer if it was not taken, else the datagram that made room for it.
+    std::optional<Datagram> lost;
+
+    bool operator==(const Enqueued&) const = default;
+};
+
+// Appends to the outgoing queue. A full one takes only a stop order, for which another datagram makes
+// room; that one may equal the newcomer, so only "taken" says whether the newcomer is in.
+Enqueued enqueue(ProgramState& state, const Datagram& datagram);
 
 // Takes the head off the queue; nothing when it is empty.
 std::optional<Datagram> dequeue(ProgramState& state);

@@ -13,7 +13,7 @@ void WinHoofd::comSerial_DataAvailable(Serial& serial) {
         comTimerIn().restart();
         dataGramIn();
         // A busy line holds up the timers, the gap's own among them.
-        sendAfterGap();
+        sendHeldFrame();
     }
 }
 

@@ -6,14 +6,15 @@
 namespace vek {
 namespace {
 
-// The controller gets at most one frame in this many ticks of the sender, one in this time:
+// The controller gets at most one frame in this many ticks of the sender.
 constexpr int ticksPerFrame = 2;
+// The controller wants this much time between frames, which those ticks take.
 constexpr Milliseconds frameGap{100};
-// A tick that came late would let the next, on time, send sooner. So a tick sends only this long after
-// the last frame, a little short of the gap so that the beat of the ticks still decides;
+// A tick sends only this long after the last frame, since a tick that came late would let the next, on
+// time, send sooner. It is a little short of the gap, so that the beat of the ticks still decides.
 constexpr Milliseconds shortestGap{95};
-// a sooner one holds the frame back for the whole gap, if that ends within half a tick, or else leaves
-// it to the next tick.
+// A tick sooner than that holds the frame back for the whole gap if the gap ends within this time, half
+// a tick, and else leaves it to the next tick.
 constexpr Milliseconds longestHold{25};
 
 // Counts this tick, and says whether the pause after the last frame still runs.
@@ -38,11 +39,11 @@ bool WinHoofd::queueDatagram(const Datagram& datagram) {
     if (!mayQueue(state, datagram)) {
         return false;
     }
-    const auto lost = enqueue(state, datagram);
+    const auto [taken, lost] = enqueue(state, datagram);
     if (lost) {
         logDropped(*this, *lost);
     }
-    if (lost == datagram) {
+    if (!taken) {
         return false;
     }
     noteQueued(state, datagram);
@@ -66,14 +67,8 @@ void WinHoofd::datagramOut() {
     }
 }
 
-void WinHoofd::sendAfterGap() {
+void WinHoofd::sendHeldFrame() {
     if (state.frameHeldByGap && sinceLastFrame(state, services().clock.now()) >= frameGap) {
-        sendHead();
-    }
-}
-
-void WinHoofd::endFrameGap() {
-    if (state.frameHeldByGap) {
         sendHead();
     }
 }

@@ -13,7 +13,7 @@ WinHoofd* singleInstance = nullptr;
 
 WinHoofd::WinHoofd(Services services)
     : Controls(std::move(services)), pictures(this->services().resourcesFolder),
-      frameGapEnd_(this->services().clock.makeTicker([this] { endFrameGap(); })) {
+      frameGapEnd_(this->services().clock.makeTicker([this] { sendHeldFrame(); })) {
     if (singleInstance != nullptr) {
         throw std::logic_error("there is a main window already");
     }

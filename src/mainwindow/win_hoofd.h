@@ -171,9 +171,9 @@ private:
 
     // link/sender.cpp: the end of the gap after the last frame, for a frame that waits for it.
     std::unique_ptr<Ticker> frameGapEnd_;
-    // Sends the frame that waits for the gap, once the gap has passed; the receiver asks too.
-    void sendAfterGap();
-    void endFrameGap();
+    // Sends the frame that waits for the gap, once the gap has passed. The gap's timer calls it, and the
+    // receiver after each byte, since a busy line holds up that timer.
+    void sendHeldFrame();
     void sendHead();
 
     // construction.cpp

@@ -98,17 +98,17 @@ TEST(Queue, WhenFullRefusesAllButStopOrders) {
     ProgramState state;
     std::vector<Datagram> expected;
     for (int number = 1; number <= 32; ++number) {
-        EXPECT_FALSE(enqueue(state, read(number)));
+        EXPECT_EQ(enqueue(state, read(number)), Enqueued{});
         expected.push_back(read(number));
     }
     for (const Datagram& other : {read(33), {Command::Position}, {Command::JogOrder, {1, 1}}}) {
-        EXPECT_EQ(enqueue(state, other), other);
+        EXPECT_EQ(enqueue(state, other), (Enqueued{.taken = false, .lost = other}));
     }
     expected.resize(29);
     int newest = 32;
     for (const Datagram& stop :
          {Datagram{Command::StopOrder, {1}}, {Command::JogOrder, {0, 0}}, {Command::Position, {0, 0}}}) {
-        EXPECT_EQ(enqueue(state, stop), read(newest--));
+        EXPECT_EQ(enqueue(state, stop), (Enqueued{.taken = true, .lost = read(newest--)}));
         expected.push_back(stop);
     }
     EXPECT_EQ(drain(state), expected);
@@ -121,7 +121,7 @@ TEST(Queue, FullOfStopOrdersLosesNoKindOfThem) {
         enqueue(state, emergency);
     }
     enqueue(state, jogStop);
-    EXPECT_EQ(enqueue(state, keyJogStop), emergency);
+    EXPECT_EQ(enqueue(state, keyJogStop), (Enqueued{.taken = true, .lost = emergency}));
     EXPECT_THAT(drain(state), testing::IsSupersetOf({emergency, jogStop, keyJogStop}));
 }
 

@@ -84,6 +84,31 @@ TEST_F(Link, AFullQueueSaysWhatItDropsAndStillTakesAnEmergencyStop) {
     EXPECT_THAT(sent(), testing::EndsWith("31[1] 3[] 20[] 8[1]"));
 }
 
+TEST_F(Link, AFullQueueSaysItTookAStopThoughItDroppedAnEqualOne) {
+    const auto stop = [](int reason) { return Datagram{Command::StopOrder, {reason}}; };
+    std::vector<Datagram> differentStops;
+    for (int reason = 1; reason <= queueCapacity; ++reason) {
+        differentStops.push_back(stop(reason));
+    }
+    const struct {
+        const char* what;
+        std::vector<Datagram> queued;
+        Datagram newcomer;
+        bool taken;
+    } cases[] = {
+        {"full of the same stop", std::vector(queueCapacity, jogStop), jogStop, true},
+        {"its only equal is the oldest", differentStops, stop(1), true},
+        {"no stop", std::vector(queueCapacity, Datagram{Command::Status}), {Command::Status}, false},
+    };
+    for (const auto& [what, queued, newcomer, taken] : cases) {
+        openWindow(services());
+        for (const Datagram& datagram : queued) {
+            window->queueDatagram(datagram);
+        }
+        EXPECT_EQ(window->queueDatagram(newcomer), taken) << what;
+    }
+}
+
 TEST_F(Link, ThePortListFollowsTheSystemByName) {
     const std::pair<QStringList, QString> steps[] = {{{"a", "b"}, "b"}, {{"a", "b", "c"}, "c"},
                                                      {{"a", "c"}, "a"}, {{"a", "d"}, "d"},
