@@ -152,7 +152,8 @@ TEST_F(TeachAll, AReconnectLetsTheRunGoOnWhereItStood) {
         const char* side;
         BevelButton& (Controls::*save)() const;
         const char* offeredAgain;
-    } cuts[] = {{"green", &Controls::PbAfritBewarenGroen, "GDC"}, {"red", &Controls::PbAfritBewarenRood, "RC"}};
+    } cuts[] = {{"green", &Controls::PbAfritBewarenGroen, "GDC"},
+                {"red", &Controls::PbAfritBewarenRood, "RC"}};
     for (const auto& [side, saveButton, offeredAgain] : cuts) {
         openWindow(services());
         controller = {};
