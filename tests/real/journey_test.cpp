@@ -3,8 +3,10 @@
 #include "platform/qt_serial_driver.h"
 #include "simulator/simulated_port.h"
 #include "tests/support/printing.h"
+#include "tests/support/sliders.h"
 
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -41,6 +43,22 @@ void click(const QWidget& control) {
     pointAt(control, control.rect().center());
     xdotool("click 1");
 }
+
+// Where the pointer last moved over a control, as the control was told.
+class MoveWatch : public QObject {
+public:
+    explicit MoveWatch(QWidget& control) { control.installEventFilter(this); }
+
+    QPoint last;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseMove) {
+            last = static_cast<QMouseEvent*>(event)->pos();
+        }
+        return false;
+    }
+};
 
 class Journey : public testing::Test {
 protected:
@@ -132,6 +150,35 @@ TEST_F(Journey, HangUpAndReconnect) {
     AWAIT(!port.portNames().isEmpty());
     connect();
     EXPECT_EQ(beeps, 1);
+}
+
+TEST_F(Journey, ASliderLetGoOfWhileABoxOpensFollowsThePointerNoMore) {
+    connect();
+    Slider& slider = window->vekSliderMaximumSnelheid();
+    const auto at = [&](int percent) { return QPoint(slider.width() * percent / 100, slider.height() / 2); };
+    const int before = slider.value();
+    const MoveWatch moves(slider);
+    pointAt(slider, handleCentre(slider));
+    xdotool("mousedown 1");
+    pointAt(slider, at(50));
+    AWAIT(moves.last == at(50));
+    const int dragged = slider.value();
+    EXPECT_NE(dragged, before) << "the handle was not taken";
+
+    // Firmware older than the program knows raises a warning.
+    controller.line.send({Command::Version, {1, 9, 50}});
+    AWAIT(QApplication::activeModalWidget() != nullptr);
+    xdotool("mouseup 1");
+    auto& box = dynamic_cast<QMessageBox&>(*QApplication::activeModalWidget());
+    EXPECT_EQ(box.text(), window->messageText(Message::FirmwareTooOld));
+    click(*box.button(QMessageBox::Ok));
+    AWAIT(QApplication::activeModalWidget() == nullptr);
+
+    for (const int percent : {10, 90}) {
+        pointAt(slider, at(percent));
+        AWAIT(moves.last == at(percent));
+        EXPECT_EQ(slider.value(), dragged) << "with the pointer at " << percent << " %";
+    }
 }
 
 } // namespace
