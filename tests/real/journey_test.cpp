@@ -10,8 +10,11 @@
 #include <QProcess>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
+#include <cstdlib>
 #include <stdexcept>
+#include <thread>
 
 // Ends the test if the condition hasn't come true after half a minute.
 #define AWAIT(condition) await([&] { return (condition); }, #condition)
@@ -58,6 +61,35 @@ protected:
         }
         return false;
     }
+};
+
+// Another X client that holds the keyboard, as a window manager does while it switches windows.
+class KeyboardGrab {
+public:
+    KeyboardGrab() {
+        if (xcb_connection_has_error(connection_) != 0) {
+            throw std::runtime_error("no X server for a second client");
+        }
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+        const xcb_grab_keyboard_cookie_t cookie = xcb_grab_keyboard(connection_, 0, root, XCB_CURRENT_TIME,
+                                                                    XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+        xcb_grab_keyboard_reply_t* reply = xcb_grab_keyboard_reply(connection_, cookie, nullptr);
+        const bool grabbed = reply != nullptr && reply->status == XCB_GRAB_STATUS_SUCCESS;
+        std::free(reply);
+        if (!grabbed) {
+            throw std::runtime_error("could not grab the keyboard");
+        }
+    }
+    KeyboardGrab(const KeyboardGrab&) = delete;
+    KeyboardGrab& operator=(const KeyboardGrab&) = delete;
+    ~KeyboardGrab() {
+        xcb_ungrab_keyboard(connection_, XCB_CURRENT_TIME);
+        xcb_flush(connection_);
+        xcb_disconnect(connection_);
+    }
+
+private:
+    xcb_connection_t* connection_ = xcb_connect(nullptr, nullptr);
 };
 
 class Journey : public testing::Test {
@@ -179,6 +211,21 @@ TEST_F(Journey, ASliderLetGoOfWhileABoxOpensFollowsThePointerNoMore) {
         AWAIT(moves.last == at(percent));
         EXPECT_EQ(slider.value(), dragged) << "with the pointer at " << percent << " %";
     }
+}
+
+TEST_F(Journey, AKeyLetGoOfDuringAShortKeyboardGrabStopsTheBridge) {
+    connect();
+    const Position start = controller.bridge.position();
+    xdotool("keydown Left");
+    AWAIT(std::abs(controller.bridge.position() - start) > 20);
+    {
+        // The program handles no event meanwhile, and so learns of neither the grab nor the release.
+        const KeyboardGrab grab;
+        ASSERT_EQ(QProcess::execute("xdotool", {"keyup", "Left"}), 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    AWAIT(!controller.bridge.moving());
+    EXPECT_TRUE(window->isActiveWindow()) << "the grab was meant to be too short to deactivate the window";
 }
 
 } // namespace
