@@ -88,6 +88,9 @@ void showJog(WinHoofd& window, JogSpeed speed, Direction direction) {
 
 // One start for each press and one stop for each release. Left wins when both keys are held.
 void WinHoofd::TimerToets_Action(Timer&) {
+    if (state.toetsIngedrukt) {
+        arrowKeys().refresh();
+    }
     const bool left = arrowKeys().leftHeld();
     const bool held = left || arrowKeys().rightHeld();
     if (held && !state.toetsIngedrukt) {

@@ -15,6 +15,11 @@ public:
     bool leftHeld() const { return left_.has_value(); }
     bool rightHeld() const { return right_.has_value(); }
 
+    // Forgets a held key that the X server no longer has down. Its release goes to whoever grabs the
+    // keyboard at that moment, such as a window manager while it switches windows, and a short grab
+    // leaves this window active. Without an X server to ask (off screen, Wayland) it does nothing.
+    void refresh();
+
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override;
 

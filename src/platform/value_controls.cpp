@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace vek {
 
@@ -11,9 +12,59 @@ Slider::Slider() : QSlider(Qt::Horizontal) {
     connect(this, &QSlider::valueChanged, this, [this] { valueChange.raise(); });
 }
 
+bool Slider::event(QEvent* event) {
+    switch (event->type()) {
+    // After any of these the release may never reach this slider.
+    case QEvent::EnabledChange:
+    case QEvent::Hide:
+    case QEvent::WindowBlocked:
+    case QEvent::WindowDeactivate:
+    case QEvent::FocusOut:
+        endDrag();
+        break;
+    default:
+        break;
+    }
+    return QSlider::event(event);
+}
+
+void Slider::mousePressEvent(QMouseEvent* event) {
+    pointer_ = event->position();
+    QSlider::mousePressEvent(event);
+    // QSlider takes a press only while no other button is held.
+    if (event->isAccepted()) {
+        dragButton_ = event->button();
+    }
+}
+
 void Slider::mouseMoveEvent(QMouseEvent* event) {
+    pointer_ = event->position();
+    // A release that went elsewhere shows as a move without the button.
+    if (!(event->buttons() & dragButton_)) {
+        endDrag();
+    }
     QSlider::mouseMoveEvent(event);
     mouseMove.raise(event->pos().x(), event->pos().y());
+}
+
+void Slider::mouseReleaseEvent(QMouseEvent* event) {
+    pointer_ = event->position();
+    if (event->button() == dragButton_) {
+        endDrag();
+        event->accept();
+    } else {
+        QSlider::mouseReleaseEvent(event);
+    }
+}
+
+// Hands QSlider the release that it waits for, with no button held, which is all that it looks at.
+void Slider::endDrag() {
+    const Qt::MouseButton button = std::exchange(dragButton_, Qt::NoButton);
+    if (button != Qt::NoButton) {
+        QMouseEvent release(QEvent::MouseButtonRelease, pointer_, mapToGlobal(pointer_), button, Qt::NoButton,
+                            Qt::NoModifier);
+        QSlider::mouseReleaseEvent(&release);
+    }
 }
 
 PopupMenu::PopupMenu() {

@@ -9,16 +9,27 @@
 
 namespace vek {
 
-// Values outside the range are clamped.
+// Values outside the range are clamped. The handle moves only while the button that took it is held:
+// QSlider would keep a drag whose release never came, and follow the bare pointer from then on.
 class Slider : public QSlider {
 public:
     Slider();
 
     PlainEvent valueChange;
+    // Raised for every move over the slider, with a button held or not.
     Event<void(int x, int y)> mouseMove;
 
 protected:
+    bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void endDrag();
+
+    Qt::MouseButton dragButton_ = Qt::NoButton;
+    QPointF pointer_;
 };
 
 class PopupMenu : public QComboBox {

@@ -45,6 +45,7 @@ public:
 
     const Services& services() const { return services_; }
     const ArrowKeys& arrowKeys() const { return arrowKeys_; }
+    ArrowKeys& arrowKeys() { return arrowKeys_; }
     void showMessage(const QString& text) { messageBoxes_.show(text); }
 
 protected:

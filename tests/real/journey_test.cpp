@@ -3,13 +3,18 @@
 #include "platform/qt_serial_driver.h"
 #include "simulator/simulated_port.h"
 #include "tests/support/printing.h"
+#include "tests/support/sliders.h"
 
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
+#include <cstdlib>
 #include <stdexcept>
+#include <thread>
 
 // Ends the test if the condition hasn't come true after half a minute.
 #define AWAIT(condition) await([&] { return (condition); }, #condition)
@@ -41,6 +46,51 @@ void click(const QWidget& control) {
     pointAt(control, control.rect().center());
     xdotool("click 1");
 }
+
+// Where the pointer last moved over a control, as the control was told.
+class MoveWatch : public QObject {
+public:
+    explicit MoveWatch(QWidget& control) { control.installEventFilter(this); }
+
+    QPoint last;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseMove) {
+            last = static_cast<QMouseEvent*>(event)->pos();
+        }
+        return false;
+    }
+};
+
+// Another X client that holds the keyboard, as a window manager does while it switches windows.
+class KeyboardGrab {
+public:
+    KeyboardGrab() {
+        if (xcb_connection_has_error(connection_) != 0) {
+            throw std::runtime_error("no X server for a second client");
+        }
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+        const xcb_grab_keyboard_cookie_t cookie = xcb_grab_keyboard(connection_, 0, root, XCB_CURRENT_TIME,
+                                                                    XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+        xcb_grab_keyboard_reply_t* reply = xcb_grab_keyboard_reply(connection_, cookie, nullptr);
+        const bool grabbed = reply != nullptr && reply->status == XCB_GRAB_STATUS_SUCCESS;
+        std::free(reply);
+        if (!grabbed) {
+            throw std::runtime_error("could not grab the keyboard");
+        }
+    }
+    KeyboardGrab(const KeyboardGrab&) = delete;
+    KeyboardGrab& operator=(const KeyboardGrab&) = delete;
+    ~KeyboardGrab() {
+        xcb_ungrab_keyboard(connection_, XCB_CURRENT_TIME);
+        xcb_flush(connection_);
+        xcb_disconnect(connection_);
+    }
+
+private:
+    xcb_connection_t* connection_ = xcb_connect(nullptr, nullptr);
+};
 
 class Journey : public testing::Test {
 protected:
@@ -132,6 +182,50 @@ TEST_F(Journey, HangUpAndReconnect) {
     AWAIT(!port.portNames().isEmpty());
     connect();
     EXPECT_EQ(beeps, 1);
+}
+
+TEST_F(Journey, ASliderLetGoOfWhileABoxOpensFollowsThePointerNoMore) {
+    connect();
+    Slider& slider = window->vekSliderMaximumSnelheid();
+    const auto at = [&](int percent) { return QPoint(slider.width() * percent / 100, slider.height() / 2); };
+    const int before = slider.value();
+    const MoveWatch moves(slider);
+    pointAt(slider, handleCentre(slider));
+    xdotool("mousedown 1");
+    pointAt(slider, at(50));
+    AWAIT(moves.last == at(50));
+    const int dragged = slider.value();
+    EXPECT_NE(dragged, before) << "the handle was not taken";
+
+    // Firmware older than the program knows raises a warning.
+    controller.line.send({Command::Version, {1, 9, 50}});
+    AWAIT(QApplication::activeModalWidget() != nullptr);
+    xdotool("mouseup 1");
+    auto& box = dynamic_cast<QMessageBox&>(*QApplication::activeModalWidget());
+    EXPECT_EQ(box.text(), window->messageText(Message::FirmwareTooOld));
+    click(*box.button(QMessageBox::Ok));
+    AWAIT(QApplication::activeModalWidget() == nullptr);
+
+    for (const int percent : {10, 90}) {
+        pointAt(slider, at(percent));
+        AWAIT(moves.last == at(percent));
+        EXPECT_EQ(slider.value(), dragged) << "with the pointer at " << percent << " %";
+    }
+}
+
+TEST_F(Journey, AKeyLetGoOfDuringAShortKeyboardGrabStopsTheBridge) {
+    connect();
+    const Position start = controller.bridge.position();
+    xdotool("keydown Left");
+    AWAIT(std::abs(controller.bridge.position() - start) > 20);
+    {
+        // The program handles no event meanwhile, and so learns of neither the grab nor the release.
+        const KeyboardGrab grab;
+        ASSERT_EQ(QProcess::execute("xdotool", {"keyup", "Left"}), 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    AWAIT(!controller.bridge.moving());
+    EXPECT_TRUE(window->isActiveWindow()) << "the grab was meant to be too short to deactivate the window";
 }
 
 } // namespace

@@ -2,9 +2,11 @@
 
 #include "platform/number_text.h"
 #include "platform/port_list.h"
+#include "tests/support/sliders.h"
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
@@ -158,6 +160,116 @@ TEST_F(Platform, AListsTextIsANoteAboveItsRows) {
     EXPECT_EQ(list.model()->headerData(0, Qt::Horizontal).toString(), "second");
     list.deleteAllRows();
     EXPECT_FALSE(list.horizontalHeader()->isVisible());
+}
+
+// As when another program's grab took the release, and the window learnt of nothing but the next move.
+TEST(Sliders, AMoveWithoutTheButtonEndsTheDrag) {
+    Slider slider;
+    slider.setRange(0, 100);
+    slider.resize(100, 20);
+    const auto send = [&](QEvent::Type type, int x, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(x, 10), slider.mapToGlobal(QPointF(x, 10)), Qt::LeftButton, buttons,
+                          {});
+        QApplication::sendEvent(&slider, &event);
+    };
+    send(QEvent::MouseButtonPress, handleCentre(slider).x(), Qt::LeftButton);
+    send(QEvent::MouseMove, 70, Qt::LeftButton);
+    const int dragged = slider.value();
+    EXPECT_GT(dragged, 50);
+    send(QEvent::MouseMove, 20, Qt::NoButton);
+    send(QEvent::MouseMove, 30, Qt::LeftButton);
+    EXPECT_EQ(slider.value(), dragged);
+
+    send(QEvent::MouseButtonPress, handleCentre(slider).x(), Qt::LeftButton);
+    send(QEvent::MouseMove, 20, Qt::LeftButton);
+    EXPECT_LT(slider.value(), 30) << "a new press drags again";
+}
+
+// A slider on the open window, taken by its handle and dragged right with the left button.
+class SliderDrag : public WindowTest {
+protected:
+    SliderDrag() { window->CboxSchermen().setValue(true); }
+
+    QPoint at(const Slider& slider, QPoint point) const { return slider.mapTo(window.get(), point); }
+    QPoint at(const Slider& slider, double fraction) const {
+        return at(slider, QPoint(static_cast<int>(slider.width() * fraction), slider.height() / 2));
+    }
+
+    void startDrag(Slider& slider) {
+        reveal(slider);
+        slider.setValue(slider.minimum());
+        const int start = slider.value();
+        EXPECT_TRUE(slider.isEnabled() && slider.isVisible()) << qPrintable(slider.objectName());
+        QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, at(slider, handleCentre(slider)));
+        QTest::mouseMove(window->windowHandle(), at(slider, 0.7));
+        EXPECT_GT(slider.value(), start) << qPrintable(slider.objectName()) << " was not dragged";
+    }
+
+    // Moves over the slider with no button held.
+    void hover(const Slider& slider, double fraction) {
+        QTest::mouseMove(window->windowHandle(), at(slider, fraction));
+    }
+};
+
+TEST_F(SliderDrag, EndsWithItsPressHoweverThePressEnds) {
+    Slider& slider = window->vekSlDoel();
+    QWidget otherWindow;
+    // Each ends the press, lets go of the button wherever that goes, and puts the window back.
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"message box",
+         [&] {
+             window->showMessage("stop");
+             release(slider);
+             dismissMessages();
+         }},
+        {"disabled",
+         [&] {
+             slider.parentWidget()->setEnabled(false);
+             release(slider);
+             slider.parentWidget()->setEnabled(true);
+         }},
+        {"window deactivated",
+         [&] {
+             otherWindow.show();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&otherWindow));
+             // The other window takes the pointer, and the release with it.
+             QTest::mouseClick(otherWindow.windowHandle(), Qt::LeftButton);
+             otherWindow.hide();
+             window->activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+         }},
+        {"released elsewhere", [&] { release(window->vekTfDoel()); }},
+    };
+    for (const auto& [what, end] : endings) {
+        startDrag(slider);
+        end();
+        // A release elsewhere first moves the pointer there, with the button held.
+        const int dragged = slider.value();
+        window->vekTfDoel().showText("");
+        hover(slider, 0.2);
+        EXPECT_EQ(slider.value(), dragged) << what;
+        EXPECT_EQ(window->vekTfDoel().text(), numberText(slider.value()))
+            << what << ": the move was not raised";
+    }
+}
+
+TEST_F(SliderDrag, OfEverySliderEndsWhenABoxOpens) {
+    int shown = 0;
+    for (Slider* slider : window->findChildren<Slider*>()) {
+        // A slider that the program keeps hidden can't be taken.
+        if (slider->isHidden()) {
+            continue;
+        }
+        ++shown;
+        startDrag(*slider);
+        const int dragged = slider->value();
+        window->showMessage("stop");
+        release(*slider);
+        dismissMessages();
+        hover(*slider, 0.2);
+        EXPECT_EQ(slider->value(), dragged) << qPrintable(slider->objectName());
+    }
+    EXPECT_EQ(shown, 11);
 }
 
 } // namespace
