@@ -6,11 +6,6 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <memory>
-
 namespace vek {
 namespace {
 
@@ -40,13 +35,9 @@ void track(std::optional<quint32>& held, Qt::Key arrow, const QKeyEvent& key) {
     }
 }
 
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-
 } // namespace
 
-ArrowKeys::ArrowKeys() {
+ArrowKeys::ArrowKeys(KeyDownQuery keyDown) : keyDown_(std::move(keyDown)) {
     QApplication::instance()->installEventFilter(this);
 }
 
@@ -66,25 +57,10 @@ bool ArrowKeys::eventFilter(QObject* receiver, QEvent* event) {
     return (key.key() == Qt::Key_Left || key.key() == Qt::Key_Right) && !mayReceiveArrows(receiver);
 }
 
-// On xcb a key's scan code is its X key code, and the server's key map has a bit for each.
 void ArrowKeys::refresh() {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
-    if (connection == nullptr) {
-        return;
-    }
-    const std::unique_ptr<xcb_query_keymap_reply_t, FreeReply> keymap(
-        xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr));
-    if (!keymap) {
-        return;
-    }
-    constexpr quint32 keyCodes = 8 * sizeof keymap->keys;
-    const auto down = [&](quint32 code) {
-        return code < keyCodes && (keymap->keys[code / 8] >> (code % 8) & 1) != 0;
-    };
     for (std::optional<quint32>* held : {&left_, &right_}) {
         // A key of unknown code is left to its release.
-        if (held->has_value() && **held != 0 && !down(**held)) {
+        if (held->has_value() && **held != 0 && keyDown_(**held) == false) {
             held->reset();
         }
     }

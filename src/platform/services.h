@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/clock.h"
+#include "platform/keyboard.h"
 #include "platform/serial.h"
 
 #include <QString>
@@ -15,6 +16,7 @@ struct Services {
     SerialDriver& serial;
     std::function<void()> beep;
     QString resourcesFolder;
+    KeyDownQuery keyDown = xKeyDown;
 };
 
 } // namespace vek

@@ -9,7 +9,7 @@
 
 namespace vek {
 
-Window::Window(Services services) : services_(std::move(services)) {
+Window::Window(Services services) : services_(std::move(services)), arrowKeys_(services_.keyDown) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setCentralWidget(new QWidget);

@@ -23,7 +23,10 @@ WindowTest::~WindowTest() {
 }
 
 Services WindowTest::services() {
-    return {clock, serial, [this] { ++beeps; }, App::resourcesFolder()};
+    const auto keyDown = [this](quint32 code) -> std::optional<bool> {
+        return keysDown ? std::optional(keysDown->contains(code)) : std::nullopt;
+    };
+    return {clock, serial, [this] { ++beeps; }, App::resourcesFolder(), keyDown};
 }
 
 void WindowTest::openWindow(const Services& services) {

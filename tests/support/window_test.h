@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <iostream>
+#include <set>
 #include <sstream>
 
 namespace vek::test {
@@ -64,6 +65,8 @@ protected:
     sim::Controller controller;
     bool controllerAttached = false;
     int beeps = 0;
+    // The keys that the system has down, by native code; nothing where it can't tell, as off screen.
+    std::optional<std::set<quint32>> keysDown;
     std::unique_ptr<WinHoofd> window;
 
 private:

@@ -146,6 +146,35 @@ TEST_F(Jog, ArrowKeysWalkThroughAnOpenMenuAndStartNoJog) {
     file.close();
 }
 
+// Another program that grabs the keyboard for a moment, a window manager switching windows, takes the
+// release, and the window may never learn of it.
+TEST_F(Jog, AKeyThatTheSystemHasUpIsStoppedWithoutItsRelease) {
+    constexpr quint32 leftArrow = 113;
+    const auto send = [&](QEvent::Type type) {
+        QKeyEvent event(type, Qt::Key_Left, {}, leftArrow, 0, 0);
+        QApplication::sendEvent(window->windowHandle(), &event);
+        run(220ms);
+    };
+    const struct {
+        const char* what;
+        std::optional<std::set<quint32>> down;
+        const char* frames;
+    } cases[] = {
+        {"still down", std::set{leftArrow}, "30[2,1]"},
+        {"up", std::set<quint32>{}, "30[2,1] 30[0,0]"},
+        {"nobody to ask", std::nullopt, "30[2,1]"},
+    };
+    for (const auto& [what, down, frames] : cases) {
+        keysDown = std::set{leftArrow};
+        send(QEvent::KeyPress);
+        keysDown = down;
+        run(500ms);
+        EXPECT_EQ(sent(), frames) << what;
+        send(QEvent::KeyRelease);
+        sent();
+    }
+}
+
 TEST_F(Jog, AKeypadArrowThatComesUpAsADigitIsReleased) {
     constexpr quint32 scanCode = 83;
     for (const auto& [type, key] :
