@@ -188,7 +188,8 @@ TEST(Sliders, AMoveWithoutTheButtonEndsTheDrag) {
 // A slider on the open window, taken by its handle and dragged right with the left button.
 class SliderDrag : public WindowTest {
 protected:
-    SliderDrag() { window->CboxSchermen().setValue(true); }
+    // The operating panel's sliders can be used once the controller has answered.
+    SliderDrag() { connectByHand(); }
 
     QPoint at(const Slider& slider, QPoint point) const { return slider.mapTo(window.get(), point); }
     QPoint at(const Slider& slider, double fraction) const {
