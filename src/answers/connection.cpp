@@ -3,6 +3,7 @@
 #include "exits/averaging.h"
 #include "exits/factory_reset.h"
 #include "exits/teach_all.h"
+#include "exits/upload.h"
 #include "operating/panel.h"
 #include "operating/settings.h"
 
@@ -31,6 +32,8 @@ void connected(WinHoofd& window, const Payload&) {
     showPanelsFor(window, true);
     forgetSettings(window);
     offerFactoryReset(window);
+    offerTeachStart(window);
+    resumeUpload(window);
     window.queueDatagram(Command::Version);
     requestSettings(window);
     window.queueDatagram(Command::Position);
@@ -63,8 +66,15 @@ namespace vek {
 void WinHoofd::connectionEnded() {
     setConnected(*this, false);
     answers::showPanelsFor(*this, false);
+    // Nobody is left to answer.
+    setPolling(false);
     forgetSettings(*this);
     forgetResetCode(*this);
+    offerTeachStart(*this);
+    pauseUpload(*this);
+    if (teaching(state)) {
+        endMoveCutOff(*this);
+    }
     // A measurement that the line cut off can't be finished, and no sample of it may join one after.
     if (const std::optional<AveragingRun> run = std::exchange(state.averagingRun, std::nullopt)) {
         if (run->owner == Procedure::TeachAll) {

@@ -3,6 +3,7 @@
 #include "exits/averaging.h"
 #include "exits/jog.h"
 #include "exits/ranges.h"
+#include "exits/teach_all.h"
 #include "exits/upload.h"
 #include "platform/number_text.h"
 
@@ -58,7 +59,10 @@ void endProcedure(WinHoofd& window) {
     window.state.wijzigenAfritFlag = false;
     window.state.adjustingSide = false;
     window.state.bothSidesMeasured = false;
-    window.CboxSchermen().setValue(true);
+    // A teach-all run that goes on keeps the panels as it set them.
+    if (!teaching(window.state)) {
+        window.CboxSchermen().setValue(true);
+    }
     enableCoarseJog(window, true);
     offerSave(window, false);
     window.PopMenuWijzigen().clear();

@@ -35,6 +35,10 @@ void startJog(WinHoofd& window, JogSpeed speed, Direction direction) {
 // until two answers agree. A connection that is ending has nobody left to answer.
 void followToRest(WinHoofd& window) {
     const ProgramState& state = window.state;
+    // A coarse jog that still runs keeps its polling until its own stop.
+    if (state.jogRuns) {
+        return;
+    }
     if (!state.KWPopen || state.disconnecting) {
         window.setPolling(false);
         return;
@@ -69,7 +73,8 @@ void noteBridgeAt(WinHoofd& window, Position position) {
 }
 
 void abortMove(WinHoofd& window) {
-    stopJog(window);
+    window.queueDatagram(jogStop);
+    window.setPolling(false);
     window.RectBedienInstelingen().setEnabled(true);
 }
 

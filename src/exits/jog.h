@@ -10,7 +10,8 @@ void stopJog(WinHoofd& window);
 // An answer 30: the bridge that is followed to rest is there.
 void noteBridgeAt(WinHoofd& window, Position position);
 
-// The stop button of an exit procedure: the same, and hands the jog bar back to the user.
+// The stop button of an exit procedure: queues the stop order, ends the polling and hands the jog bar
+// back to the user.
 void abortMove(WinHoofd& window);
 
 // The four buttons whose jog runs on by itself.

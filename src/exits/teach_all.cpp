@@ -2,6 +2,7 @@
 
 #include "exits/averaging.h"
 #include "exits/jog.h"
+#include "link/connection.h"
 #include "mainwindow/colours.h"
 #include "platform/number_text.h"
 
@@ -56,6 +57,11 @@ bool teaching(const ProgramState& state) {
     return state.InstelFase == TeachPhase::Running;
 }
 
+void offerTeachStart(WinHoofd& window) {
+    PushButton& start = window.pbStartInstellen();
+    start.setEnabled(window.state.KWPopen && !teaching(window.state) && !start.isHidden());
+}
+
 void offerSaveAgain(WinHoofd& window) {
     offerSide(window, window.state.afritInstelZijde);
 }
@@ -74,6 +80,8 @@ void moveOnToSide(WinHoofd& window, TeachSide side) {
 
 void showProgramMove(WinHoofd& window, bool moving) {
     if (moving) {
+        // The program stops a jog before its own move; this stops one that an unasked answer would hide.
+        stopRunningJog(window);
         offerGreenSave(window, false);
         offerRedSave(window, false);
         offerDone(window, false);
@@ -86,6 +94,12 @@ void showProgramMove(WinHoofd& window, bool moving) {
     window.PbAfritNoodstop().setEnabled(moving);
     window.PbAfritAnnuleren().setEnabled(!moving);
     window.setPolling(moving);
+}
+
+void endMoveCutOff(WinHoofd& window) {
+    if (!window.PbAfritNoodstop().isHidden()) {
+        showProgramMove(window, false);
+    }
 }
 
 void hideTeachControls(WinHoofd& window) {

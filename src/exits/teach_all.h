@@ -8,6 +8,9 @@ namespace vek {
 // From Start to the end of the upload.
 bool teaching(const ProgramState& state);
 
+// Teaching can start only once, and only on a connection: the controller must hear its teach mode.
+void offerTeachStart(WinHoofd& window);
+
 // The side whose measurement was cut off can be saved again.
 void offerSaveAgain(WinHoofd& window);
 
@@ -19,6 +22,9 @@ void moveOnToSide(WinHoofd& window, TeachSide side);
 
 // While the program turns the bridge, only its stop button can be pressed.
 void showProgramMove(WinHoofd& window, bool moving);
+
+// The end of a move that the connection took with it: the run goes on as if the controller had said so.
+void endMoveCutOff(WinHoofd& window);
 
 // For good: the procedure runs once in a program run.
 void hideTeachControls(WinHoofd& window);

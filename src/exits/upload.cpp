@@ -52,6 +52,19 @@ void acknowledgeEntry(WinHoofd& window, int exitNumber) {
     }
 }
 
+void pauseUpload(WinHoofd& window) {
+    if (uploading(window.state)) {
+        window.TimerDatagram37().setMode(Timer::Mode::Off);
+    }
+}
+
+void resumeUpload(WinHoofd& window) {
+    if (uploading(window.state)) {
+        window.state.timerDatagram37Flag = false;
+        WinHoofd::uploadAfritten();
+    }
+}
+
 void WinHoofd::berekenAfritten() {
     WinHoofd& window = winHoofd();
     ProgramState& state = window.state;

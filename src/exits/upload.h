@@ -10,4 +10,9 @@ bool uploading(const ProgramState& state);
 // Goes on with the upload, if one runs and this is the entry that it waits for.
 void acknowledgeEntry(WinHoofd& window, int exitNumber);
 
+// An upload waits while there is no connection to send on, and goes on with the entry after the last
+// acknowledged when there is one again: resends into a closed port would only use up its tries.
+void pauseUpload(WinHoofd& window);
+void resumeUpload(WinHoofd& window);
+
 } // namespace vek

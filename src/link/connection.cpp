@@ -61,7 +61,10 @@ void requestDisconnect(WinHoofd& window) {
 
 void setConnected(WinHoofd& window, bool connected) {
     window.state.KWPopen = connected;
-    if (!connected) {
+    if (connected) {
+        // In the language shown, whatever a flag clicked while this answer was awaited left.
+        window.comPBStart().setCaption(disconnectCaption.in(window.state.Taal));
+    } else {
         window.comSerial().close();
         offerPortChoice(window, true);
     }

@@ -93,6 +93,12 @@ void logDropped(WinHoofd& window, const Datagram& datagram) {
     window.vekListboxCommunicatie().addRow("Queue full, datagram dropped: " + byteRow(datagram));
 }
 
+void logUnsent(WinHoofd& window, const Datagram& datagram) {
+    if (window.state.debug) {
+        window.vekListboxCommunicatie().addRow("Port closed, datagram not sent: " + byteRow(datagram));
+    }
+}
+
 void WinHoofd::vekCheckBoxCommunicatieScherm_Action(CheckBox& box) {
     state.debug = box.isChecked();
     RectDebug().setColor(state.debug ? led::green : led::red);

@@ -84,6 +84,8 @@ void WinHoofd::sendHead() {
     if (comSerial().isOpen()) {
         noteDelivered(state, datagram);
         logSent(*this, datagram);
+    } else {
+        logUnsent(*this, datagram);
     }
     state.outDatagramFlag = true;
     state.outDatagramTeller = 0;

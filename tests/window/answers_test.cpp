@@ -73,6 +73,17 @@ TEST_F(Answers, AFactoryResetIsReadBack) {
     }
 }
 
+TEST_F(Answers, SettingsResetInTheControllerMustBeReadBeforeTheyAreWritten) {
+    connectByHand();
+    answer(51, {21, 82, 99, 99, 33, 54, 5, 16});
+    answer(52, {7, 8, 127, 10, 0, 1});
+    EXPECT_TRUE(window->vekButtonBewaarInstellingen().isEnabled());
+    answer(53, {2});
+    EXPECT_TRUE(window->vekButtonBewaarInstellingen().isEnabled()) << "only the exits were reset";
+    answer(53, {1});
+    EXPECT_FALSE(window->vekButtonBewaarInstellingen().isEnabled());
+}
+
 TEST_F(Answers, APositionFillsTheReadOuts) {
     answer(30, {63, 1, 127});
     answer(33, {39, 0, 16});

@@ -35,6 +35,9 @@ protected:
 
     // Teaches one exit on the other page and starts the upload of the table.
     void teachAllAndPressDone() {
+        if (!state().KWPopen) {
+            connectByHand();
+        }
         click(window->pbStartInstellen());
         click(window->PbAfritBewarenGroen());
         answerSamples(1000);
@@ -200,7 +203,17 @@ TEST_F(ChangeOne, DoneAndCancelStopAJogThatStillRuns) {
     }
 }
 
+TEST_F(ChangeOne, ACancelDuringTeachingLeavesItsPanelsAlone) {
+    connectByHand();
+    click(window->pbStartInstellen());
+    click(window->pbStartWijzigen());
+    click(window->PbAfritWijzigAnnuleren());
+    EXPECT_TRUE(window->VekPushBInstel().isEnabled() && window->PbAfritBewarenGroen().isEnabled());
+    EXPECT_FALSE(window->vekPbStart().isEnabled());
+}
+
 TEST_F(ChangeOne, AMeanGoesOnlyToTheProcedureThatAskedForIt) {
+    connectByHand();
     saveGreenSideOfExit3();
     click(window->PbAfritWijzigBewarenRood());
     click(window->PbAfritWijzigAnnuleren());

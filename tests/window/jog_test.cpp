@@ -271,6 +271,8 @@ TEST_F(Jog, TakingTheJogBarAwayStopsACoarseJogFirst) {
          R"(^32\[0,0\] 37\[1,)"},
         {"Cancel of a change run", [&] { click(window->pbStartWijzigen()); },
          [&] { click(window->PbAfritWijzigAnnuleren()); }, R"(^32\[0,0\] 31\[1\]$)"},
+        {"an unasked answer 36 while teaching", [&] { click(window->pbStartInstellen()); },
+         [&] { answer(36, {1}); }, R"(^32\[0,0\])"},
         {"the program's move after a save", [&] { click(window->pbStartInstellen()); },
          [&] {
              click(window->PbAfritBewarenGroen());
@@ -332,6 +334,15 @@ TEST_F(Jog, AfterItsStopTheBridgeIsFollowedUntilItStandsStill) {
         EXPECT_EQ(window->TimerBrug().mode(), Timer::Mode::Off) << what << ", left without an answer";
         answer(2);
     }
+}
+
+TEST_F(Jog, AKeyTappedDuringACoarseJogLeavesItsPolling) {
+    connectToJog();
+    click(window->VekPushBInstel2());
+    key(Qt::Key_Left, true);
+    key(Qt::Key_Left, false);
+    run(5s);
+    EXPECT_EQ(window->TimerBrug().mode(), Timer::Mode::Repeating) << "\">>>\" may still run";
 }
 
 TEST_F(Jog, NoJogStartsFromTheDisconnectRequestToTheNextConnection) {

@@ -61,9 +61,10 @@ TEST_F(Languages, EveryCaptionFitsItsControlAndStaysLegible) {
 }
 
 TEST_F(Languages, AFlagChangesTextsAndNothingElse) {
+    connectByHand();
     click(window->pbStartInstellen());
     click(window->CanvasDuits());
-    EXPECT_EQ(window->comPBStart().text(), "Verbinden");
+    EXPECT_EQ(window->comPBStart().text(), "Disconnect");
     EXPECT_EQ(window->TabPanel2().tabBar().tabText(1), "Ändern");
     EXPECT_EQ(window->lblFabrieksInstellingVerificatie().text(), "Type  Validationkode 739");
     EXPECT_TRUE(window->lblAfritNieuw().text().startsWith("Im grünen Bereich können Sie maximal 24"));
@@ -73,12 +74,19 @@ TEST_F(Languages, AFlagChangesTextsAndNothingElse) {
     EXPECT_TRUE(window->lblFabrieksInstellingVerificatie().isHidden());
 
     click(window->CanvasEngels());
-    EXPECT_EQ(window->comPBStart().text(), "Connect");
+    EXPECT_EQ(window->comPBStart().text(), "Disconnect");
     EXPECT_EQ(window->LblWijzigAfrit().text(),
               "Changing an existing exit. Press [Start changing] to start setting");
 }
 
 TEST_F(Languages, WhileConnectedTheButtonKeepsOfferingToDisconnect) {
+    runUntil([&] { return window->comPBStart().isEnabled(); });
+    click(window->comPBStart());
+    click(window->CanvasEngels());
+    answer(1);
+    EXPECT_EQ(window->comPBStart().text(), "Disconnect") << "a flag clicked while the answer was awaited";
+    answer(2);
+
     connectController();
     click(window->CanvasDuits());
     EXPECT_EQ(window->comPBStart().text(), "Disconnect");

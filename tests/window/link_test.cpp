@@ -267,7 +267,8 @@ TEST_F(Link, TheLogHasEveryByteAndWithItsSwitchOnEveryDatagram) {
     log.deleteAllRows();
     window->queueDatagram(Command::Position);
     sent();
-    EXPECT_EQ(rowsOf(log).join('|'), "") << "a frame that found the port closed reached nobody";
+    EXPECT_EQ(rowsOf(log).join('|'), "Port closed, datagram not sent: 193 30 0 95")
+        << "a frame that found the port closed reached nobody";
 }
 
 TEST_F(Link, EachClearButtonEmptiesItsOwnList) {

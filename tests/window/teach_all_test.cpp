@@ -19,7 +19,11 @@ protected:
                              {"PbAfritNoodstop", 'S'}});
     }
 
+    // Teaching starts only on a connection; the test plays the controller unless one is attached.
     void start() {
+        if (!state().KWPopen) {
+            connectByHand();
+        }
         click(window->pbStartInstellen());
         sent();
     }
@@ -56,6 +60,7 @@ protected:
 };
 
 TEST_F(TeachAll, LeadsThroughBothSidesOfAnExit) {
+    connectByHand();
     click(window->pbStartInstellen());
     EXPECT_EQ(sent(), "40[1] 41[78,0,32,78,0,32]");
     EXPECT_EQ(offered(), "GC");
@@ -148,40 +153,93 @@ TEST_F(TeachAll, AStrayFirstSampleInMidRunLeavesTheMeanAlone) {
 
 // Teaching works once a run, so a pulled cable must not end it: the run goes on where it stood.
 TEST_F(TeachAll, AReconnectLetsTheRunGoOnWhereItStood) {
+    const auto samples = [&](int count) {
+        return [&, count] { return state().averagingRun && state().averagingRun->samples.count == count; };
+    };
+    const auto programMove = [&] { return window->PbAfritNoodstop().isVisible(); };
     const struct {
-        const char* side;
-        BevelButton& (Controls::*save)() const;
+        const char* what;
+        BevelButton& (Controls::*pressed)() const;
+        std::function<bool()> cutWhen;
         const char* offeredAgain;
-    } cuts[] = {{"green", &Controls::PbAfritBewarenGroen, "GDC"},
-                {"red", &Controls::PbAfritBewarenRood, "RC"}};
-    for (const auto& [side, saveButton, offeredAgain] : cuts) {
+        BevelButton& (Controls::*saveAgain)() const;
+        bool red;
+    } cuts[] = {
+        {"green side measured", &Controls::PbAfritBewarenGroen, samples(4), "GDC",
+         &Controls::PbAfritBewarenGroen, false},
+        {"the program's move", &Controls::PbAfritBewarenGroen, programMove, "RC",
+         &Controls::PbAfritBewarenRood, true},
+        {"red side measured", &Controls::PbAfritBewarenRood, samples(4), "RC", &Controls::PbAfritBewarenRood,
+         true},
+    };
+    for (const auto& [what, pressed, cutWhen, offeredAgain, saveAgain, red] : cuts) {
         openWindow(services());
         controller = {};
         connectController();
         start();
         teach(1000, 9190);
-        if (std::string_view(side) == "red") {
+        if (&((*window).*pressed)() == &window->PbAfritBewarenRood()) {
             save(window->PbAfritBewarenGroen(), 3000);
         }
-        click((*window.*saveButton)());
-        runUntil([&] { return state().averagingRun && state().averagingRun->samples.count == 4; });
+        click(((*window).*pressed)());
+        runUntil(cutWhen);
         serial.unplug();
         dismissMessages();
-        EXPECT_EQ(offered(), "") << side << ": nothing while the tabs are locked";
+        run(5s);
+        controller.line.takeOutput(); // what the controller said meanwhile reached nobody
+        EXPECT_EQ(offered(), "") << what << ": nothing while the tabs are locked";
 
         click(window->comPBStart());
         settle();
         sent();
-        EXPECT_EQ(offered(), offeredAgain) << side;
-        EXPECT_TRUE(window->VekPushBInstel().isEnabled()) << side << ": the jog bar stays";
-        EXPECT_FALSE(window->vekPbStart().isEnabled()) << side << ": the operating panel stays locked";
+        EXPECT_EQ(offered(), offeredAgain) << what;
+        EXPECT_TRUE(window->VekPushBInstel().isEnabled()) << what << ": the jog bar stays";
+        EXPECT_FALSE(window->vekPbStart().isEnabled()) << what << ": the operating panel stays locked";
 
-        const Position again = std::string_view(side) == "red" ? 11195 : 3000;
-        save((*window.*saveButton)(), again);
+        const Position again = red ? 11195 : 3000;
+        save(((*window).*saveAgain)(), again);
         const TaughtExit& exit = state().instelAfrit[2];
-        EXPECT_EQ(std::string_view(side) == "red" ? exit.red.position : exit.green.position, again)
-            << side << ": no sample from before the cut";
+        EXPECT_EQ(red ? exit.red.position : exit.green.position, again)
+            << what << ": no sample from before the cut";
     }
+}
+
+// The exits the user taught would otherwise be lost until a restart.
+TEST_F(TeachAll, AnUploadThatTheCableCutOffGoesOnOnTheNextConnection) {
+    connectController();
+    start();
+    teach(1000, 9190);
+    teach(3000, 11195);
+    click(window->PbAfritGereed());
+    runUntil([&] { return state().bewaardeAfritTeller == 2; });
+    serial.unplug();
+    EXPECT_EQ(dismissMessages(), QStringList{"A serial port error occurred."});
+    run(10s);
+    EXPECT_EQ(dismissMessages(), QStringList{}) << "no tries spent on a closed port";
+
+    click(window->comPBStart());
+    settle();
+    run(3s);
+    EXPECT_EQ(dismissMessages(), QStringList{});
+    EXPECT_EQ(controller.memory.exits, computeExitTable(state().instelAfrit).table);
+    EXPECT_FALSE(controller.teachMode);
+    EXPECT_EQ(state().InstelFase, TeachPhase::Idle);
+}
+
+// The controller must hear its teach mode, and the run can be had once.
+TEST_F(TeachAll, StartsOnlyOnAConnection) {
+    PushButton& startButton = window->pbStartInstellen();
+    EXPECT_FALSE(startButton.isEnabled()) << "before the first connection";
+    connectByHand();
+    EXPECT_TRUE(startButton.isEnabled());
+    answer(2);
+    EXPECT_FALSE(startButton.isEnabled()) << "after a disconnect";
+    connectByHand();
+    start();
+    click(window->PbAfritAnnuleren());
+    answer(2);
+    connectByHand();
+    EXPECT_FALSE(startButton.isEnabled() || startButton.isVisibleTo(&window->RoundRAfritInstel()));
 }
 
 TEST_F(TeachAll, CancelEndsTheMeasurementAndLeavesNothingToPress) {

@@ -11,7 +11,7 @@ constexpr ControlRow rows[] = {
     RoundRectangleRow{.number = 143,
         .at = {"RoundRAfritInstel", "TabPanel2", {470, 154, 540, 532}, 0, 1}},
     PushButtonRow{.number = 144, .at = {"pbStartInstellen", "RoundRAfritInstel", {877, 248, 113, 40}, 1},
-        .text = "Start instellen", .isDefault = true, .action = &WinHoofd::pbStartInstellen_Action},
+        .state = disabled, .text = "Start instellen", .isDefault = true, .action = &WinHoofd::pbStartInstellen_Action},
     LabelRow{.number = 145, .at = {"LblAfrit", "RoundRAfritInstel", {479, 228, 37, 20}, 3},
         .text = "Afrit", .style = {.size = 11}, .align = Qt::AlignHCenter},
     TextFieldRow{.number = 146, .at = {"TfAfritInstel", "RoundRAfritInstel", {479, 248, 42, 40}, 4},
