@@ -24,14 +24,18 @@ ResetMode chosenMode(const WinHoofd& window) {
     return resetModeFor(window.CboxFabriekMotor().isChecked(), window.CboxFabriekAfritten().isChecked());
 }
 
+bool armed(const WinHoofd& window) {
+    const ProgramState& state = window.state;
+    return window.tfFabrieksInstellingenVerificatie().text() == confirmationCode &&
+           chosenMode(window) != ResetMode::None && state.KWPopen && !state.disconnecting;
+}
+
 } // namespace
 
 void offerFactoryReset(WinHoofd& window) {
-    TextField& code = window.tfFabrieksInstellingenVerificatie();
-    const bool armed =
-        code.text() == confirmationCode && chosenMode(window) != ResetMode::None && window.state.KWPopen;
-    window.PbFabrieksInstelling().setEnabled(armed);
-    code.setBackColor(armed ? colour::ready : colour::white);
+    const bool ready = armed(window);
+    window.PbFabrieksInstelling().setEnabled(ready);
+    window.tfFabrieksInstellingenVerificatie().setBackColor(ready ? colour::ready : colour::white);
 }
 
 void forgetResetCode(WinHoofd& window) {
@@ -55,6 +59,11 @@ void WinHoofd::tfFabrieksInstellingenVerificatie_SelChange(TextField&) {
 }
 
 void WinHoofd::PbFabrieksInstelling_Action(BevelButton&) {
+    // The confirmation must stand at the moment of the press, whatever armed the button before.
+    if (!armed(*this)) {
+        offerFactoryReset(*this);
+        return;
+    }
     const ResetMode mode = chosenMode(*this);
     if (mode != ResetMode::None) {
         queueDatagram(Command::FactoryReset, {mode});

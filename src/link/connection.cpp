@@ -55,6 +55,8 @@ void requestDisconnect(WinHoofd& window) {
     }
     window.queueDatagram(Command::Disconnect);
     offerPortChoice(window, true);
+    // An order given now would leave after the request to end the connection.
+    window.CboxSchermen().setValue(window.CboxSchermen().isChecked());
 }
 
 } // namespace

@@ -95,7 +95,9 @@ void WinHoofd::PushButton6_Action(PushButton&) {
 }
 
 void offerOperatingPanel(WinHoofd& window) {
-    window.RectBedienscherm().setEnabled(window.CboxSchermen().isChecked() && window.state.KWPopen);
+    const ProgramState& state = window.state;
+    window.RectBedienscherm().setEnabled(window.CboxSchermen().isChecked() && state.KWPopen &&
+                                         !state.disconnecting);
 }
 
 void WinHoofd::CboxSchermen_Action(CheckBox& panelSwitch) {

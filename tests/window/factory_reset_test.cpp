@@ -36,6 +36,12 @@ TEST_F(FactoryReset, IsArmedOnlyWhileCodeBoxAndConnectionAllStand) {
         {"another language", [&] { click(window->CanvasEngels()); }, true},
         {"other text", [&] { typeOver("hello"); }, false},
         {"the code typed over it", [&] { typeOver("739"); }, true},
+        {"pressed once the disconnect is asked for",
+         [&] {
+             window->comPBStart().click(), window->PbFabrieksInstelling().click();
+             EXPECT_EQ(sent(), "2[]");
+         },
+         false},
         {"disconnected", [&] { answer(2); }, false},
         {"connected again", [&] { connectByHand(); }, false},
     };

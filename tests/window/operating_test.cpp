@@ -41,6 +41,8 @@ TEST_F(Operating, OrdersCanBeGivenOnlyWhileConnected) {
     click(window->pbStartInstellen());
     click(window->PbAfritAnnuleren());
     EXPECT_TRUE(usable()) << "after teaching";
+    click(window->comPBStart());
+    EXPECT_FALSE(usable()) << "once the disconnect is asked for";
     answer(2);
     EXPECT_FALSE(usable()) << "after a disconnect";
     click(window->comPBStart());
