@@ -84,6 +84,7 @@ void Controller::receive(std::span<const Byte> bytes) {
 }
 
 void Controller::advance(std::chrono::milliseconds time) {
+    line.advance(time);
     const bool wasInside = insideJogRange();
     bridge.advance(time);
     // A jog that starts outside the range is free: that is how the other side of the bridge is adjusted.
@@ -95,7 +96,20 @@ void Controller::advance(std::chrono::milliseconds time) {
     }
 }
 
+std::optional<Datagram> Controller::jog() const {
+    return move_ == Move::Jog || move_ == Move::KeyJog ? std::optional(jogOrder_) : std::nullopt;
+}
+
+void Controller::endJog() {
+    if (jog()) {
+        endMove();
+    }
+}
+
 void Controller::serve(const Datagram& request) {
+    if (beforeServing) {
+        beforeServing(request);
+    }
     static const std::map<Command, void (Controller::*)(const Payload&)> services{
         {Command::Status, &Controller::reportStatus},
         {Command::TurnOrder, &Controller::turnToExit},
@@ -160,6 +174,7 @@ void Controller::positionOrKeyJog(const Payload& data) {
     const auto direction = data.byte<Direction>(1);
     if (direction && data.byte<KeyJog>(2) == KeyJog::Pressed) {
         begin(Move::KeyJog);
+        jogOrder_ = {Command::Position, data};
         bridge.run(*direction, keyJogSpeed);
     } else if (direction && move_ == Move::KeyJog) {
         endMove();
@@ -190,6 +205,7 @@ void Controller::jog(const Payload& data) {
         move_ = Move::None; // its end is the answer below
     }
     begin(jogSpeeds[*speed] == 0 ? Move::None : Move::Jog);
+    jogOrder_ = {Command::JogOrder, data};
     bridge.run(*direction, jogSpeeds[*speed]);
     line.send({Command::JogOrder, data});
 }

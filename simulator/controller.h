@@ -4,6 +4,8 @@
 #include "simulator/bridge.h"
 #include "simulator/faulty_line.h"
 
+#include <functional>
+
 namespace vek::sim {
 
 // What a controller keeps through a power cut.
@@ -25,9 +27,15 @@ public:
     Bridge bridge{memory.exits[firstExit].position};
     FaultyLine line;
     bool teachMode = false;
+    // Sees each request before it is served, so that a test can look at the controller then.
+    std::function<void(const Datagram& request)> beforeServing;
 
     void receive(std::span<const Byte> bytes);
     void advance(std::chrono::milliseconds time);
+    // The order that started the jog that runs, a button's or an arrow key's.
+    std::optional<Datagram> jog() const;
+    // A jog can end unasked, as at the edge of its range; this ends one so, and reports it so.
+    void endJog();
 
 private:
     // Why the bridge moves, which decides how its end is reported.
@@ -61,6 +69,7 @@ private:
 
     Bytes input_;
     Move move_ = Move::None;
+    Datagram jogOrder_;
     std::chrono::milliseconds atRest_{};
     TurntableStatus status_ = TurntableStatus::Stopped;
     std::optional<JogRange> jogRange_;

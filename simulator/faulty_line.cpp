@@ -1,5 +1,6 @@
 #include "simulator/faulty_line.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace vek::sim {
@@ -22,21 +23,44 @@ Bytes corrupted(const Datagram& answer) {
 } // namespace
 
 void FaultyLine::inject(Fault fault, Command command, int times) {
-    faults_[command].insert(faults_[command].end(), times, fault);
+    faults_[command].insert(faults_[command].end(), times, {fault, std::nullopt});
+}
+
+void FaultyLine::inject(Fault fault, const Datagram& answer, int times) {
+    faults_[answer.command].insert(faults_[answer.command].end(), times, {fault, answer.data});
 }
 
 void FaultyLine::hangUp() {
     silent_ = hungUp_ = true;
     output_.clear();
+    held_.clear();
 }
 
 void FaultyLine::send(const Datagram& answer) {
-    std::deque<Fault>& faults = faults_[answer.command];
-    if (faults.empty()) {
+    std::deque<Strike>& faults = faults_[answer.command];
+    const auto fits = std::ranges::find_if(
+        faults, [&](const Strike& strike) { return !strike.only || strike.only == answer.data; });
+    if (fits == faults.end()) {
         put(frame(answer));
     } else {
-        strike(faults.front(), answer);
-        faults.pop_front();
+        const Fault fault = fits->fault;
+        faults.erase(fits);
+        strike(fault, answer);
+    }
+}
+
+void FaultyLine::advance(std::chrono::milliseconds time) {
+    for (Held& held : held_) {
+        held.left -= time;
+    }
+    // In the order in which they fall due, and of their sending where that is the same.
+    while (true) {
+        const auto due = std::ranges::min_element(held_, {}, &Held::left);
+        if (due == held_.end() || due->left > std::chrono::milliseconds{}) {
+            break;
+        }
+        put(due->frame);
+        held_.erase(due);
     }
 }
 
@@ -57,6 +81,9 @@ void FaultyLine::strike(Fault fault, const Datagram& answer) {
         break;
     case Fault::Corrupt:
         put(corrupted(answer));
+        break;
+    case Fault::Delay:
+        held_.push_back({frame(answer), delay});
         break;
     case Fault::FallSilent:
         fallSilent();

@@ -2,6 +2,7 @@
 
 #include "protocol/datagram.h"
 
+#include <chrono>
 #include <deque>
 #include <map>
 
@@ -12,6 +13,7 @@ enum class Fault {
     Repeat,
     Shorten,    // a good frame without the last data byte
     Corrupt,    // a wrong checksum
+    Delay,      // held back for `delay`, so that what is sent meanwhile overtakes it
     FallSilent, // from here on, until recover
     HangUp,     // the device is gone, until recover
 };
@@ -19,8 +21,12 @@ enum class Fault {
 // The controller's end of the line, which can be made to misbehave.
 class FaultyLine {
 public:
+    std::chrono::milliseconds delay{500}; // how long Fault::Delay holds an answer back
+
     // Strikes the next answers with this command, one each time.
     void inject(Fault fault, Command command, int times = 1);
+    // The same for the next answers that are this one only, such as the answer to a stop.
+    void inject(Fault fault, const Datagram& answer, int times = 1);
 
     void fallSilent() { silent_ = true; }
     void hangUp();
@@ -28,13 +34,25 @@ public:
     bool hungUp() const { return hungUp_; }
 
     void send(const Datagram& answer);
+    // Lets the answers that have been held back long enough go.
+    void advance(std::chrono::milliseconds time);
     Bytes takeOutput();
 
 private:
+    struct Strike {
+        Fault fault;
+        std::optional<Payload> only; // the data of the answers that it strikes, or any
+    };
+    struct Held {
+        Bytes frame;
+        std::chrono::milliseconds left;
+    };
+
     void strike(Fault fault, const Datagram& answer);
     void put(const Bytes& bytes);
 
-    std::map<Command, std::deque<Fault>> faults_;
+    std::map<Command, std::deque<Strike>> faults_;
+    std::deque<Held> held_;
     bool silent_ = false;
     bool hungUp_ = false;
     Bytes output_;

@@ -7,6 +7,7 @@ namespace vek::test {
 namespace {
 
 using sim::Fault;
+using namespace std::chrono_literals;
 
 // The window tests trust these faults to strike, and to strike once.
 TEST(Simulator, MisbehavesByName) {
@@ -29,6 +30,48 @@ TEST(Simulator, MisbehavesByName) {
         }
         EXPECT_EQ(controller.line.hungUp(), fault == Fault::HangUp);
     }
+}
+
+// Held back, an answer comes when its time is up, behind those sent meanwhile.
+TEST(Simulator, DelaysAnAnswer) {
+    sim::Controller controller;
+    controller.line.delay = 300ms;
+    controller.line.inject(Fault::Delay, Command::Version);
+    controller.receive(frameOf(20));
+    controller.receive(frameOf(3));
+    EXPECT_EQ(describeFrames(controller.line.takeOutput()), "3[0,1]");
+    controller.advance(290ms);
+    EXPECT_EQ(describeFrames(controller.line.takeOutput()), "");
+    controller.advance(10ms);
+    EXPECT_EQ(describeFrames(controller.line.takeOutput()), "20[2,0,9]");
+}
+
+// A fault for one answer lets the others with its command pass: a stop's answer, and not a start's.
+TEST(Simulator, StrikesOnlyTheAnswerItNames) {
+    sim::Controller controller;
+    controller.line.inject(Fault::Repeat, jogStop);
+    for (const std::vector<int>& order : {std::vector{3, 1}, {0, 0}, {0, 0}}) {
+        controller.receive(frameOf(32, order));
+    }
+    EXPECT_EQ(describeFrames(controller.line.takeOutput()), "32[3,1] 32[0,0] 32[0,0] 32[0,0]");
+}
+
+// What the window tests read to tell whether the bridge jogs, and how it ends a jog unasked.
+TEST(Simulator, KnowsTheJogThatRuns) {
+    sim::Controller controller;
+    const auto jogging = [&] { return controller.jog() ? describeFrames(frame(*controller.jog())) : ""; };
+    controller.receive(frameOf(32, {3, 1}));
+    EXPECT_EQ(jogging(), "32[3,1]");
+    controller.receive(frameOf(30, {2, 1}));
+    EXPECT_EQ(jogging(), "30[2,1]");
+    controller.receive(frameOf(30, {0, 0}));
+    EXPECT_EQ(jogging(), "");
+    controller.receive(frameOf(32, {2, 2}));
+    controller.line.takeOutput();
+    controller.endJog();
+    EXPECT_EQ(jogging(), "");
+    EXPECT_FALSE(controller.bridge.moving());
+    EXPECT_EQ(describeFrames(controller.line.takeOutput()), "32[0,0]");
 }
 
 TEST(Simulator, FindsRequestsThatComeInPiecesAmongNoise) {

@@ -66,6 +66,11 @@ protected:
         serial.writeTimes.clear();
         framesTimed = 0;
         controller = {};
+        controller.beforeServing = [this](const Datagram& request) {
+            if (const auto jog = controller.jog(); jog && request.command == Command::Disconnect) {
+                ADD_FAILURE() << "the bridge still jogs at " << describe(*jog) << " when 2[] arrives";
+            }
+        };
         watch = {.uploadedStates = {}, .counts = watch.counts};
         buttons = window->centralWidget()->findChildren<QAbstractButton*>();
         buttons.removeIf([](const QWidget* button) { return button->objectName().isEmpty(); });
@@ -102,6 +107,8 @@ protected:
 private:
     int below(int limit) { return static_cast<int>(random() % limit); }
 
+    static std::string describe(const Datagram& datagram) { return describeFrames(frame(datagram)); }
+
     template <class Range>
     auto pick(const Range& range) -> typename Range::value_type {
         return range[below(std::ssize(range))];
@@ -115,11 +122,29 @@ private:
         for (const std::string& frame : readFrames(takeSent())) {
             watch.see(frame);
         }
+        seeJogBar();
         const auto& times = serial.writeTimes;
         for (; framesTimed < times.size(); ++framesTimed) {
             EXPECT_TRUE(framesTimed == 0 || times[framesTimed] - times[framesTimed - 1] >= 95ms)
                 << "a frame " << (times[framesTimed] - times[framesTimed - 1]).count()
                 << " ms after the one before";
+        }
+    }
+
+    // The panel switch puts the operating panel in the jog bar's place, and a jog that runs there must get
+    // its stop: one must wait in the queue. A move of the teach run switches the bar off too, but it offers
+    // an emergency stop of its own.
+    void seeJogBar() {
+        const bool barOff = window->CboxSchermen().isChecked() && !window->VekPushBInstelStop().isEnabled() &&
+                            window->PbAfritNoodstop().isHidden();
+        const bool heard =
+            state().KWPopen && serial.isOpen() && controllerAttached && !controller.line.hungUp();
+        const auto queue = std::span(state().outData).first(state().outBufferTeller);
+        const bool stopQueued = std::ranges::find(queue, jogStop) != queue.end();
+        const auto jog = controller.jog();
+        if (jog && jog->command == Command::JogOrder && barOff && heard && !stopQueued && held == nullptr) {
+            ADD_FAILURE() << "the bridge still jogs at " << describe(*jog)
+                          << " with the jog bar switched off";
         }
     }
 
@@ -131,8 +156,11 @@ private:
         }
     }
 
-    // Delivers a stray answer, of which no sample may go into the mean.
+    // Delivers a stray answer, of which no sample may go into the mean. A closed port hears nothing.
     void deliverStray(const Bytes& bytes, int command, const std::vector<int>& data) {
+        if (!serial.isOpen()) {
+            return;
+        }
         const std::optional<AveragingRun> before = state().averagingRun;
         const auto sums = std::pair(state().waardeHiGem, state().waardeLoGem);
         serial.deliver(bytes);
@@ -144,12 +172,32 @@ private:
         }
     }
 
+    // The controller's own word that a jog ended looks like the answer to a stop, and so does a copy.
+    void disturbJogStops() {
+        const int kind = below(4);
+        if (kind == 0) {
+            controller.endJog();
+        } else if (kind == 1) {
+            controller.line.send(jogStop);
+        } else {
+            controller.line.delay = 10ms * (1 + below(100));
+            controller.line.inject(pick(std::array{sim::Fault::Repeat, sim::Fault::Delay}), jogStop);
+        }
+    }
+
     void disturbLine() {
         constexpr std::array known{1, 3, 10, 20, 30, 31, 32, 33, 35, 35, 36, 36, 37, 37, 40, 41, 51, 52, 53};
+        if (below(10) == 0) {
+            disturbJogStops();
+            return;
+        }
         const int command = below(8) == 0 ? below(128) : pick(known);
         std::vector<int> data(below(10));
         for (int& byte : data) {
             byte = below(pick(std::array{3, 3, 12, 64, 128, 130}));
+        }
+        if (command == 32 && below(3) == 0) {
+            data = {0, 0};
         }
         giveNoAwaitedSample(command, data);
         const int kind = below(100);
@@ -162,7 +210,7 @@ private:
             deliverStray(noise, command, data);
         } else if (kind < 99) {
             using enum sim::Fault;
-            controller.line.inject(pick(std::array{Lose, Repeat, Shorten, Corrupt}),
+            controller.line.inject(pick(std::array{Lose, Repeat, Shorten, Corrupt, Delay}),
                                    static_cast<Command>(command));
         } else if (below(10) == 0) {
             serial.unplug();
@@ -175,6 +223,10 @@ private:
             dismissMessages();
         } else if (held != nullptr) {
             letGo();
+        } else if (controller.jog() && below(15) == 0) {
+            interruptJog();
+        } else if (below(20) == 0) {
+            clickIfUsable(coarseJogButton()); // the jog that the end of a procedure must stop
         } else if (kind < 80) {
             clickSomething();
         } else if (kind < 88) {
@@ -188,12 +240,32 @@ private:
         }
     }
 
+    // Each of these must stop a jog that runs, and none would often meet one by chance.
+    void interruptJog() {
+        const int kind = below(3);
+        if (kind == 0) {
+            deliverStray(frameOf(1), 1, {}); // connected, as the controller says once more
+        } else if (kind == 1) {
+            clickIfUsable(window->comPBStart());
+        } else {
+            clickIfUsable(*pick(std::array<QAbstractButton*, 3>{&window->PbAfritGereed(),
+                                                                &window->PbAfritWijzigGereed(),
+                                                                &window->PbAfritWijzigAnnuleren()}));
+        }
+    }
+
     void clickSomething() {
         QAbstractButton& button = *pick(buttons);
         // Left to pure chance, hardly a procedure would get as far as Done.
         const bool spoils = button.objectName().contains("Annuleren") ||
                             (&button == &window->comPBStart() && state().KWPopen);
-        if (!button.isEnabled() || !button.isVisibleTo(button.parentWidget()) || (spoils && below(20) != 0)) {
+        if (!spoils || below(20) == 0) {
+            clickIfUsable(button);
+        }
+    }
+
+    void clickIfUsable(QAbstractButton& button) {
+        if (!button.isEnabled() || !button.isVisibleTo(button.parentWidget())) {
             return;
         }
         watch.uploadAllowed |= &button == &window->PbAfritGereed();
@@ -204,6 +276,20 @@ private:
         } else {
             button.click();
         }
+        if (&button == &window->VekPushBInstelStop() && below(2) == 0) {
+            jogAgainSoon();
+        }
+    }
+
+    QAbstractButton& coarseJogButton() {
+        return *pick(std::array<QAbstractButton*, 4>{&window->VekPushInstelB(), &window->VekPushBInstel3(),
+                                                     &window->VekPushBInstel1(), &window->VekPushBInstel2()});
+    }
+
+    // Before the stop has been answered, as often as not.
+    void jogAgainSoon() {
+        pass(10ms * below(15));
+        clickIfUsable(coarseJogButton());
     }
 
     void changeSomeValue() {
@@ -225,7 +311,11 @@ private:
         }
     }
 
-    std::mt19937 random{20261226};
+    // Fixed, unless gtest is told to shuffle, with --gtest_random_seed or a seed of its own.
+    std::mt19937 random{20261226U +
+                        (GTEST_FLAG_GET(shuffle)
+                             ? static_cast<unsigned>(testing::UnitTest::GetInstance()->random_seed())
+                             : 0U)};
     std::size_t framesTimed = 0;
     QList<QAbstractButton*> buttons;
     QAbstractButton* held = nullptr;
@@ -236,16 +326,18 @@ TEST_F(RandomRun, KeepsEveryPromiseOnABadLine) {
     QElapsedTimer timer;
     timer.start();
     int steps = 0;
-    for (; steps < maxSteps && !timer.hasExpired(maxTime.count()) && !HasFailure(); steps += stepsPerWindow) {
+    while (steps < maxSteps && !timer.hasExpired(maxTime.count()) && !HasFailure()) {
         startWindow();
-        for (int count = 0; count < stepsPerWindow && !HasFailure(); ++count) {
+        for (int count = 0; count < stepsPerWindow && !HasFailure(); ++count, ++steps) {
             step();
         }
         letGoAndDrain();
     }
-    std::cout << steps << " steps; frames by command: " << testing::PrintToString(watch.counts) << '\n';
+    std::cout << steps << " steps in " << timer.elapsed()
+              << " ms; frames by command: " << testing::PrintToString(watch.counts) << '\n';
     for (const int command : {32, 37, 38}) {
-        EXPECT_GT(watch.counts[command], 0) << "the run never got as far as command " << command;
+        EXPECT_TRUE(HasFailure() || watch.counts[command] > 0)
+            << "the run never got as far as command " << command;
     }
 }
 
