@@ -1,5 +1,7 @@
 #include "platform/buttons.h"
 
+#include "platform/presses.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,17 +28,8 @@ void PushButton::setCaption(const QString& caption) {
 }
 
 bool PushButton::event(QEvent* event) {
-    switch (event->type()) {
-    // After any of these the release may never reach this button.
-    case QEvent::EnabledChange:
-    case QEvent::Hide:
-    case QEvent::WindowBlocked:
-    case QEvent::WindowDeactivate:
-    case QEvent::FocusOut:
+    if (releaseMayBeLost(event->type())) {
         endPress();
-        break;
-    default:
-        break;
     }
     return QPushButton::event(event);
 }

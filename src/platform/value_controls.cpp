@@ -1,5 +1,7 @@
 #include "platform/value_controls.h"
 
+#include "platform/presses.h"
+
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -13,17 +15,8 @@ Slider::Slider() : QSlider(Qt::Horizontal) {
 }
 
 bool Slider::event(QEvent* event) {
-    switch (event->type()) {
-    // After any of these the release may never reach this slider.
-    case QEvent::EnabledChange:
-    case QEvent::Hide:
-    case QEvent::WindowBlocked:
-    case QEvent::WindowDeactivate:
-    case QEvent::FocusOut:
+    if (releaseMayBeLost(event->type())) {
         endDrag();
-        break;
-    default:
-        break;
     }
     return QSlider::event(event);
 }
