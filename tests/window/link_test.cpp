@@ -166,8 +166,10 @@ TEST_F(Link, EveryEndOfAConnectionOffersThePortChoiceAgain) {
     for (const auto& [what, end] : endings) {
         serial.ports = {"ttyA"};
         connectByHand();
+        answer(10, {1, 5}); // turning, so polling
         end();
         EXPECT_FALSE(serial.isOpen()) << what;
+        EXPECT_EQ(window->TimerBrug().mode(), Timer::Mode::Off) << what << ": nobody is left to answer";
         EXPECT_TRUE(window->comPopmPoort().isEnabled()) << what;
         EXPECT_EQ(window->comPBStart().text(), "Verbind") << what;
 

@@ -233,7 +233,7 @@ TEST_F(TeachAll, StartsOnlyOnAConnection) {
     connectByHand();
     EXPECT_TRUE(startButton.isEnabled());
     answer(2);
-    EXPECT_FALSE(startButton.isEnabled()) << "after a disconnect";
+    EXPECT_FALSE(startButton.isEnabledTo(&window->RoundRAfritInstel())) << "after a disconnect";
     connectByHand();
     start();
     click(window->PbAfritAnnuleren());
