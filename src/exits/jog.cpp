@@ -1,5 +1,6 @@
 #include "exits/jog.h"
 
+#include "link/connection.h"
 #include "mainwindow/colours.h"
 
 namespace vek {
@@ -73,8 +74,7 @@ void noteBridgeAt(WinHoofd& window, Position position) {
 }
 
 void abortMove(WinHoofd& window) {
-    window.queueDatagram(jogStop);
-    window.setPolling(false);
+    haltJog(window);
     window.RectBedienInstelingen().setEnabled(true);
 }
 

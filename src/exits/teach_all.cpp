@@ -160,8 +160,7 @@ void WinHoofd::PbAfritAnnuleren_Action(PushButton& button) {
     endAveraging(state, Procedure::TeachAll);
     state.InstelFase = TeachPhase::Idle;
     // The stop goes first, so that the switch to the operating panel finds no jog left to stop.
-    queueDatagram(jogStop);
-    setPolling(false);
+    haltJog(*this);
     showTeachInstruction({});
     lblAfritNieuw().hide();
     hideTeachControls(*this);

@@ -74,10 +74,14 @@ void setConnected(WinHoofd& window, bool connected) {
     window.TabPanel1().setEnabled(connected);
 }
 
+void haltJog(WinHoofd& window) {
+    window.queueDatagram(jogStop);
+    window.setPolling(false);
+}
+
 void stopRunningJog(WinHoofd& window) {
     if (window.state.jogRuns) {
-        window.queueDatagram(jogStop);
-        window.setPolling(false);
+        haltJog(window);
     }
 }
 
