@@ -1,7 +1,10 @@
 #include "link/connection.h"
 #include "answers/answers.h"
 #include "exits/averaging.h"
+#include "exits/change_one.h"
+#include "exits/jog.h"
 #include "exits/factory_reset.h"
+#include "exits/table_read.h"
 #include "exits/teach_all.h"
 #include "exits/upload.h"
 #include "operating/panel.h"
@@ -15,29 +18,23 @@ namespace {
 // Major, minor, build.
 constexpr std::tuple oldestFirmware{2, 0, 7};
 
-// A teach-all run decides itself which of the two panels can be used, across a pulled cable as well:
-// otherwise a reconnect would take its jog bar away, or free the operating panel in the middle of it.
-void showPanelsFor(WinHoofd& window, bool connected) {
-    if (teaching(window.state)) {
-        offerOperatingPanel(window);
-    } else {
-        window.CboxSchermen().setValue(connected);
-    }
-}
-
 } // namespace
 
 void connected(WinHoofd& window, const Payload&) {
     setConnected(window, true);
-    showPanelsFor(window, true);
-    forgetSettings(window);
+    // Before any jog: a controller that restarted while the cable was out must hear again what the
+    // running procedure set on it.
+    giveProcedureSettingsAgain(window);
+    writeChangeAgain(window);
+    showChosenPanel(window);
+    window.forgetSettings();
     offerFactoryReset(window);
     offerTeachStart(window);
     resumeUpload(window);
     window.queueDatagram(Command::Version);
     requestSettings(window);
     window.queueDatagram(Command::Position);
-    window.queueDatagram(Command::ExitTableRead, {firstExit});
+    readExitTable(window);
     window.queueDatagram(Command::Status);
 }
 
@@ -62,23 +59,29 @@ void version(WinHoofd& window, const Payload& data) {
 
 namespace vek {
 
-// Nothing that was under way on the connection survives it: the next one starts afresh.
+// What needed the line ends with it: the polling, a measurement, a read of the table, the settings read.
+// What the user was doing goes on on the next connection: a procedure where it stood, the upload from the
+// entry after the last acknowledged, the writes of a change's Done, and the stops that are owed.
 void WinHoofd::connectionEnded() {
     setConnected(*this, false);
-    answers::showPanelsFor(*this, false);
-    // Nobody is left to answer.
-    setPolling(false);
-    forgetSettings(*this);
+    showChosenPanel(*this);
+    stopPolling();
+    forgetSettings();
     forgetResetCode(*this);
     offerTeachStart(*this);
     pauseUpload(*this);
-    if (teaching(state)) {
-        endMoveCutOff(*this);
+    endMoveWithoutReport(*this);
+    state.exitsReadInOrder = 0;
+    if (state.changeWrite) {
+        state.changeWrite->readBack = false;
     }
+    offerChangeButtons(*this);
     // A measurement that the line cut off can't be finished, and no sample of it may join one after.
     if (const std::optional<AveragingRun> run = std::exchange(state.averagingRun, std::nullopt)) {
         if (run->owner == Procedure::TeachAll) {
             offerSaveAgain(*this);
+        } else {
+            offerChangedSideAgain(*this);
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "answers/answers.h"
-#include "exits/jog.h"
+#include "exits/change_one.h"
+#include "exits/table_read.h"
 #include "exits/upload.h"
 #include "platform/number_text.h"
 
@@ -25,7 +26,7 @@ void bridgePosition(WinHoofd& window, const Payload& data) {
     if (state.wijzigenAfritFlag) {
         window.tfWijzigAfritHuidig().showText(degrees);
     }
-    noteBridgeAt(window, state.wijzigAfritBrug);
+    window.noteBridgeAt(state.wijzigAfritBrug);
 }
 
 void sensorPosition(WinHoofd& window, const Payload& data) {
@@ -52,6 +53,9 @@ void exitTableEntry(WinHoofd& window, const Payload& data) {
     table[*number] = {position->value(), static_cast<ExitState>(*exitState)};
     window.ProgressBarAfritten().showValue(*number == lastExit ? 0 : *number);
     window.canvasInStelling().update();
+    if (noteExitRead(window.state, *number) && *number == lastExit) {
+        noteChangeReadBack(window);
+    }
     if (*number < lastExit) {
         window.queueDatagram(Command::ExitTableRead, {*number + 1});
     }

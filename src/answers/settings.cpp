@@ -17,7 +17,7 @@ void factoryReset(WinHoofd& window, const Payload& data) {
     const ResetMode mode = data.byte<ResetMode>(1).value_or(ResetMode::None);
     if (resetsSettings(mode)) {
         // What the sliders show is no longer what the controller has.
-        forgetSettings(window);
+        window.forgetSettings();
         requestSettings(window);
     }
     if (resetsExits(mode)) {

@@ -44,10 +44,10 @@ void status(WinHoofd& window, const Payload& data) {
 void turnStatus(WinHoofd& window, const Payload& data) {
     const auto reported = data.byte<TurntableStatus>(1);
     if (reported == TurntableStatus::TurningRight || reported == TurntableStatus::TurningLeft) {
-        window.setPolling(true);
+        window.poll(PollReason::Turn, true);
         window.vekLedNoodstop().setColor(led::grey);
     } else if (reported == TurntableStatus::Stopped || reported == TurntableStatus::EmergencyStop) {
-        window.setPolling(false);
+        window.poll(PollReason::Turn, false);
     }
     status(window, data);
     if (const auto exitNumber = data.byte(2)) {

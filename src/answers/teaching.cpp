@@ -2,6 +2,7 @@
 #include "exits/averaging.h"
 #include "exits/change_one.h"
 #include "exits/jog.h"
+#include "exits/stopping.h"
 #include "exits/teach_all.h"
 #include "exits/upload.h"
 
@@ -34,10 +35,13 @@ void positionSample(WinHoofd& window, const Payload& data) {
     }
     const AveragingRun run = std::exchange(state.averagingRun, std::nullopt).value();
     state.waardeWGem = meanPosition(state.waardeHiGem, state.waardeLoGem, run.samples);
+    const bool standing = measuredStandingBridge(run);
     if (run.owner == Procedure::ChangeOne) {
-        storeChangedSide(window, state.waardeWGem);
-    } else {
+        takeChangedSide(window, state.waardeWGem, standing);
+    } else if (standing) {
         WinHoofd::instellenAfritten(state.waardeWGem);
+    } else {
+        offerSaveAgain(window);
     }
 }
 
@@ -56,7 +60,7 @@ void entryStored(WinHoofd& window, const Payload& data) {
 void jogRange(WinHoofd& window, const Payload& data) {
     const auto first = data.byte<RangeReport>(1);
     if (first && *first != RangeReport::Fine) {
-        window.setPolling(false);
+        jogStoppedByRange(window);
     }
     if (first == RangeReport::OutsideByFirstByte) {
         window.showMessage(window.messageText(Message::OutsideRange));

@@ -62,7 +62,8 @@ MainMenuBar::MainMenuBar() {
 void MainMenuBar::Untitled0() {
     QMenu* menu = addMenu("&File");
     menu->setObjectName("FileMenu");
-    QAction* quit = menu->addAction("&Quit", QKeySequence("Ctrl+Q"), qApp, &QApplication::quit);
+    // Through the window, which sends the stops that it owes before it closes and so ends the program.
+    QAction* quit = menu->addAction("&Quit", QKeySequence("Ctrl+Q"), this, [this] { window()->close(); });
     quit->setObjectName("FileQuit");
     quit->setMenuRole(QAction::QuitRole);
 }

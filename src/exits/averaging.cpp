@@ -6,11 +6,15 @@ namespace vek {
 namespace {
 
 constexpr int middle = fullTurn / 2;
+// The samples of a standing bridge differ by the noise of the sensor alone; a slow jog spreads ten of
+// them over several times this, and a coasting bridge over far more.
+constexpr int standingSpread = 10;
 
 } // namespace
 
 Datagram startAveraging(ProgramState& state, Procedure owner) {
-    state.averagingRun = AveragingRun{owner};
+    const bool jogRuns = state.polling.jog || state.jogRuns || state.toetsIngedrukt;
+    state.averagingRun = AveragingRun{.owner = owner, .jogged = jogRuns};
     return {Command::PositionSample, {firstSample}};
 }
 
@@ -42,6 +46,12 @@ bool addSample(ProgramState& state, int number, ValueTriple sample) {
     samples.lowest = std::min(samples.lowest, position);
     samples.highest = std::max(samples.highest, position);
     return true;
+}
+
+bool measuredStandingBridge(const AveragingRun& run) {
+    const SampleSpread& samples = run.samples;
+    const int spread = samples.highest - samples.lowest;
+    return !run.jogged && std::min(spread, fullTurn - spread) <= standingSpread;
 }
 
 Position meanPosition(int highSum, int lowSum, const SampleSpread& samples) {

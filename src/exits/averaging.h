@@ -8,7 +8,7 @@ namespace vek {
 constexpr int firstSample = 1;
 constexpr int samplesPerRun = 10;
 
-// Returns the request for the first sample.
+// Returns the request for the first sample. A jog that runs at the start counts against the run.
 Datagram startAveraging(ProgramState& state, Procedure owner);
 
 // Ends the run if it is this procedure's.
@@ -20,5 +20,8 @@ bool addSample(ProgramState& state, int number, ValueTriple sample);
 
 // The fraction is dropped. Samples on both sides of position 0 count as the neighbours that they are.
 Position meanPosition(int highSum, int lowSum, const SampleSpread& samples);
+
+// A run measured a standing bridge: no jog ran during it, and its samples lie close together.
+bool measuredStandingBridge(const AveragingRun& run);
 
 } // namespace vek

@@ -3,8 +3,11 @@
 #include "exits/averaging.h"
 #include "exits/jog.h"
 #include "exits/ranges.h"
+#include "exits/stopping.h"
+#include "exits/table_read.h"
 #include "exits/teach_all.h"
 #include "exits/upload.h"
+#include "link/owed_stops.h"
 #include "platform/number_text.h"
 
 namespace vek {
@@ -28,74 +31,134 @@ void beginAdjusting(WinHoofd& window, int exitNumber, Message instruction) {
     window.tfWijzigAfritMinimum().showText(numberText(toDegrees(range.minimum)));
     window.tfWijzigAfritMaximum().showText(numberText(toDegrees(range.maximum)));
     window.PbAfritGereed().setEnabled(false);
-    window.RectBedienInstelingen().setEnabled(true);
+    window.offerJogBar();
     enableCoarseJog(window, false);
     showInstruction(window, instruction);
 }
 
+void adjustGreenSide(WinHoofd& window) {
+    window.state.wijzigenAfritZijde = ChangeSide::Green;
+    window.state.adjustingSide = true;
+    beginAdjusting(window, window.state.wijzigenAfritNummer, Message::ChangeGreenSide);
+}
+
 // Enables the save button of the side being changed, or neither.
 void offerSave(WinHoofd& window, bool offered) {
-    const bool possible = offered && window.state.adjustingSide;
+    const bool possible = offered && window.state.adjustingSide && takesOrders(window.state);
     const ChangeSide side = window.state.wijzigenAfritZijde;
     window.PbAfritWijzigBewarenGroen().setEnabled(possible && side == ChangeSide::Green);
     window.PbAfritWijzigBewarenRood().setEnabled(possible && side == ChangeSide::Red);
 }
 
 void startSaving(WinHoofd& window) {
-    window.queueDatagram(startAveraging(window.state, Procedure::ChangeOne));
+    ProgramState& state = window.state;
+    window.queueDatagram(startAveraging(state, Procedure::ChangeOne));
+    state.measuredNeighbours = state.adjustedNeighbours;
     offerSave(window, false);
-    window.state.bothSidesMeasured = false;
+    state.bothSidesMeasured = false;
     offerChangeButtons(window);
 }
 
-void writeSide(WinHoofd& window, int exitNumber, Position position) {
-    window.queueDatagram(Command::ExitEntryChange,
-                         {exitNumber, ValueTriple::of(position), ExitState::Taught});
+// The read-out shows where the bridge stood, the bracket says whether that lies inside, and the side can
+// be adjusted and saved again.
+void refuseSide(WinHoofd& window, Position mean) {
+    ProgramState& state = window.state;
+    if (state.wijzigenAfritZijde == ChangeSide::Green) {
+        adjustGreenSide(window);
+    } else {
+        state.adjustingSide = true;
+        showInstruction(window, Message::ChangeRedSide);
+    }
+    window.tfWijzigAfritHuidig().showText(numberText(toDegrees(mean)));
+    window.queueDatagram(Command::Position);
+}
+
+void writeEntries(WinHoofd& window, const ChangeWrite& change) {
+    for (const auto& [exitNumber, position] :
+         {std::pair(change.slot, change.green), std::pair(redSideOf(change.slot), change.red)}) {
+        window.queueDatagram(Command::ExitEntryChange,
+                             {exitNumber, ValueTriple::of(position), ExitState::Taught});
+    }
 }
 
 // Leaves no button that could still act on the exit, and reads the table as the controller has it now.
 void endProcedure(WinHoofd& window) {
-    endAveraging(window.state, Procedure::ChangeOne);
-    window.state.wijzigenAfritFlag = false;
-    window.state.adjustingSide = false;
-    window.state.bothSidesMeasured = false;
-    // A teach-all run that goes on keeps the panels as it set them.
-    if (!teaching(window.state)) {
-        window.CboxSchermen().setValue(true);
-    }
+    ProgramState& state = window.state;
+    endAveraging(state, Procedure::ChangeOne);
+    state.wijzigenAfritFlag = false;
+    state.changeUnderWay = false;
+    state.adjustingSide = false;
+    state.bothSidesMeasured = false;
+    state.procedureJogRange.reset();
+    chooseJogBar(window, false);
     enableCoarseJog(window, true);
     offerSave(window, false);
     window.PopMenuWijzigen().clear();
     window.PbAfritWijzigAnnuleren().setEnabled(false);
     window.PbAfritWijzigNoodstop().setEnabled(false);
-    offerChangeButtons(window);
-    window.queueDatagram(Command::ExitTableRead, {firstExit});
+    readExitTable(window);
+    if (state.changeWrite) {
+        state.changeWrite->readBack = true;
+    }
+    offerTeachStart(window);
 }
 
 } // namespace
 
-void storeChangedSide(WinHoofd& window, Position position) {
+void takeChangedSide(WinHoofd& window, Position mean, bool standing) {
     ProgramState& state = window.state;
+    if (!standing || !liesInside(state.measuredNeighbours, mean)) {
+        refuseSide(window, mean);
+        return;
+    }
     if (state.wijzigenAfritZijde == ChangeSide::Green) {
-        state.wijzigAfritNieuwGroen = position;
-        window.tfWijzigAfritNieuwGroen().showText(numberText(position));
+        state.wijzigAfritNieuwGroen = mean;
+        window.tfWijzigAfritNieuwGroen().showText(numberText(mean));
         window.queueDatagram(Command::TurnOrder, {Direction::Right, redSideOf(state.wijzigenAfritNummer)});
         state.wijzigenAfritZijde = ChangeSide::Red;
         state.adjustingSide = true;
+        // The controller gets no range for the red side.
+        state.procedureJogRange.reset();
     } else {
         state.bothSidesMeasured = true;
         offerChangeButtons(window);
     }
     // After the green run this only stands in: Done waits for the red run.
-    state.wijzigAfritNieuwRood = position;
-    window.tfWijzigAfritNieuwRood().showText(numberText(position));
+    state.wijzigAfritNieuwRood = mean;
+    window.tfWijzigAfritNieuwRood().showText(numberText(mean));
 }
 
 void offerChangeButtons(WinHoofd& window) {
     const ProgramState& state = window.state;
-    const bool free = !uploading(state);
-    window.pbStartWijzigen().setEnabled(free && !state.wijzigenAfritFlag);
+    const bool free = takesOrders(state) && !uploading(state) && !teaching(state);
+    window.pbStartWijzigen().setEnabled(free && !state.wijzigenAfritFlag && exitTableWhole(state) &&
+                                        !state.changeWrite);
     window.PbAfritWijzigGereed().setEnabled(free && state.wijzigenAfritFlag && state.bothSidesMeasured);
+}
+
+void offerChangedSideAgain(WinHoofd& window) {
+    if (window.state.wijzigenAfritZijde == ChangeSide::Green) {
+        adjustGreenSide(window);
+    } else {
+        window.state.adjustingSide = true;
+    }
+    // The range is checked again at the next position that comes.
+    window.tfWijzigAfritHuidig().showText({});
+}
+
+void writeChangeAgain(WinHoofd& window) {
+    if (std::optional<ChangeWrite>& change = window.state.changeWrite) {
+        writeEntries(window, *change);
+        change->readBack = true;
+    }
+}
+
+void noteChangeReadBack(WinHoofd& window) {
+    std::optional<ChangeWrite>& change = window.state.changeWrite;
+    if (change && change->readBack && exitTableWhole(window.state)) {
+        change.reset();
+    }
+    offerChangeButtons(window);
 }
 
 void WinHoofd::LblWijzigAfrit_Open(Label&) {
@@ -112,6 +175,7 @@ void WinHoofd::pbStartWijzigen_Action(PushButton& button) {
         }
     }
     state.wijzigenAfritFlag = true;
+    offerTeachStart(*this);
     showInstruction(*this, Message::ChangeChoose);
     PbAfritWijzigAnnuleren().setEnabled(true);
 }
@@ -128,13 +192,13 @@ void WinHoofd::PbAfritWijzigStart_Action(BevelButton& button) {
     PopMenuWijzigen().setEnabled(false);
     PbAfritWijzigNoodstop().setEnabled(true);
     state.wijzigenAfritNummer = leadingInteger(PopMenuWijzigen().currentText());
-    state.wijzigenAfritZijde = ChangeSide::Green;
+    state.changeUnderWay = true;
+    // The bridge is the procedure's until its end: the operating panel would turn it away.
+    chooseJogBar(*this, true);
     // The range is checked when this text changes, and the bridge may stand where it stood last time.
     tfWijzigAfritHuidig().showText({});
-    state.adjustingSide = true;
-    beginAdjusting(*this, state.wijzigenAfritNummer, Message::ChangeGreenSide);
-    queueDatagram(Command::JogRange,
-                  {ValueTriple::of(state.wijzigAfritMinimum), ValueTriple::of(state.wijzigAfritMaximum)});
+    adjustGreenSide(*this);
+    giveJogRange(*this, {state.wijzigAfritMinimum, state.wijzigAfritMaximum});
     queueDatagram(Command::TurnOrder, {Direction::Right, state.wijzigenAfritNummer});
 }
 
@@ -164,19 +228,20 @@ void WinHoofd::PbAfritWijzigBewarenRood_Action(BevelButton&) {
 
 void WinHoofd::PbAfritWijzigGereed_Action(PushButton&) {
     showChangeInstruction({{}, updatingText});
-    writeSide(*this, state.wijzigenAfritNummer, state.wijzigAfritNieuwGroen);
-    writeSide(*this, redSideOf(state.wijzigenAfritNummer), state.wijzigAfritNieuwRood);
+    state.changeWrite =
+        ChangeWrite{.slot = state.wijzigenAfritNummer, .green = state.wijzigAfritNieuwGroen, .red = state.wijzigAfritNieuwRood};
+    writeEntries(*this, *state.changeWrite);
     endProcedure(*this);
 }
 
 void WinHoofd::PbAfritWijzigAnnuleren_Action(PushButton&) {
     showInstruction(*this, Message::ChangeIntro);
-    setPolling(false);
+    stopPolling();
     endProcedure(*this);
 }
 
 void WinHoofd::PbAfritWijzigNoodstop_Action(BevelButton&) {
-    abortMove(*this);
+    emergencyStopProcedure(*this);
 }
 
 } // namespace vek

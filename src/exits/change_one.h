@@ -5,11 +5,23 @@
 // Changing one exit: choose it, adjust and save its green side, then its red side, then write both.
 namespace vek {
 
-// Takes the mean of a run as the new position of the side being changed.
-void storeChangedSide(WinHoofd& window, Position position);
+// Takes the mean of a run as the new position of the side being changed, if the run measured a bridge
+// that stood inside that side's range; else the side is to be adjusted and saved again.
+void takeChangedSide(WinHoofd& window, Position mean, bool standing);
 
-// Offers "Start wijzigen" and Done as far as the procedure has come. An upload of the whole table holds
-// both back, since a change written meanwhile would be half overwritten.
+// Offers "Start wijzigen" and Done as far as the procedure has come. It starts only on a whole table,
+// from which it takes its range, and while neither teaching nor an upload runs, since a change written
+// meanwhile would be half overwritten.
 void offerChangeButtons(WinHoofd& window);
+
+// A connection ended: the side whose measurement it cut off can be saved again.
+void offerChangedSideAgain(WinHoofd& window);
+
+// A connection began: the entries of a Done that the last one may have cut off are written again, ahead
+// of the read that shows them.
+void writeChangeAgain(WinHoofd& window);
+
+// An entry of the table came in on this connection; the read that follows a change may now have shown it.
+void noteChangeReadBack(WinHoofd& window);
 
 } // namespace vek

@@ -1,5 +1,6 @@
 #include "exits/factory_reset.h"
 
+#include "link/owed_stops.h"
 #include "mainwindow/colours.h"
 
 namespace vek {
@@ -27,7 +28,7 @@ ResetMode chosenMode(const WinHoofd& window) {
 bool armed(const WinHoofd& window) {
     const ProgramState& state = window.state;
     return window.tfFabrieksInstellingenVerificatie().text() == confirmationCode &&
-           chosenMode(window) != ResetMode::None && state.KWPopen && !state.disconnecting;
+           chosenMode(window) != ResetMode::None && takesOrders(state);
 }
 
 } // namespace
@@ -65,8 +66,9 @@ void WinHoofd::PbFabrieksInstelling_Action(BevelButton&) {
         return;
     }
     const ResetMode mode = chosenMode(*this);
-    if (mode != ResetMode::None) {
-        queueDatagram(Command::FactoryReset, {mode});
+    if (queueDatagram(Command::FactoryReset, {mode}) && resetsSettings(mode)) {
+        // From here the sliders show what the controller no longer has.
+        forgetSettings();
     }
     CboxFabriekMotor().setValue(false);
     CboxFabriekAfritten().setValue(false);

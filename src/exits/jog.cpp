@@ -1,6 +1,7 @@
 #include "exits/jog.h"
 
-#include "link/connection.h"
+#include "exits/stopping.h"
+#include "link/owed_stops.h"
 #include "mainwindow/colours.h"
 
 namespace vek {
@@ -28,54 +29,24 @@ constexpr JogLamp jogLamps[] = {
 
 void startJog(WinHoofd& window, JogSpeed speed, Direction direction) {
     if (window.queueDatagram(Command::JogOrder, {speed, direction})) {
-        window.setPolling(true);
+        window.poll(PollReason::Jog, true);
     }
-}
-
-// The user aims by the read-outs, and a bridge coasts a little after its stop: so its position is asked
-// until two answers agree. A connection that is ending has nobody left to answer.
-void followToRest(WinHoofd& window) {
-    const ProgramState& state = window.state;
-    // A coarse jog that still runs keeps its polling until its own stop.
-    if (state.jogRuns) {
-        return;
-    }
-    if (!state.KWPopen || state.disconnecting) {
-        window.setPolling(false);
-        return;
-    }
-    window.setPolling(true);
-    window.state.settling = Settling{};
-}
-
-// One request at once shows where the bridge stands, before the polling has its first tick.
-void releaseJog(WinHoofd& window) {
-    stopJog(window);
-    window.queueDatagram(Command::Position);
 }
 
 } // namespace
 
-void stopJog(WinHoofd& window) {
-    window.queueDatagram(jogStop);
-    followToRest(window);
+void chooseJogBar(WinHoofd& window, bool jogBar) {
+    window.state.jogBarChosen = jogBar;
+    showChosenPanel(window);
 }
 
-void noteBridgeAt(WinHoofd& window, Position position) {
-    std::optional<Settling>& settling = window.state.settling;
-    if (!settling) {
-        return;
-    }
-    if (settling->lastAnswer == position) {
-        window.setPolling(false);
-    } else {
-        settling->lastAnswer = position;
-    }
+void showChosenPanel(WinHoofd& window) {
+    window.CboxSchermen().setValue(!window.state.jogBarChosen);
 }
 
-void abortMove(WinHoofd& window) {
-    haltJog(window);
-    window.RectBedienInstelingen().setEnabled(true);
+void giveJogRange(WinHoofd& window, JogRange range) {
+    window.state.procedureJogRange = range;
+    window.queueDatagram(Command::JogRange, {ValueTriple::of(range.minimum), ValueTriple::of(range.maximum)});
 }
 
 void enableCoarseJog(WinHoofd& window, bool enabled) {
@@ -101,18 +72,34 @@ void WinHoofd::TimerToets_Action(Timer&) {
     if (held && !state.toetsIngedrukt) {
         queueDatagram(Command::Position, {left ? Direction::Left : Direction::Right, KeyJog::Pressed});
     } else if (!held && state.toetsIngedrukt) {
-        queueDatagram(keyJogStop);
-        followToRest(*this);
+        releaseKeyJog(*this);
     }
     state.toetsIngedrukt = held;
 }
 
 void WinHoofd::TimerBrug_Action(Timer&) {
-    if (state.settling && ++state.settling->polls > mostSettlingPolls) {
-        setPolling(false);
-        return;
+    std::optional<Settling>& settling = state.polling.settling;
+    const bool onlySettling = !(state.polling.jog || state.polling.turn || state.polling.move);
+    if (settling && onlySettling && state.outBufferTeller > 0) {
+        return; // following to rest gives way to what waits to be sent, an upload among it
+    }
+    if (settling && ++settling->polls > mostSettlingPolls) {
+        settling.reset();
+        showPolling();
+        if (!state.polling.any()) {
+            return;
+        }
     }
     queueDatagram(Command::Position);
+}
+
+void WinHoofd::offerJogBar() {
+    RectBedienInstelingen().setEnabled(!CboxSchermen().isChecked() && takesOrders(state) &&
+                                       state.programMove != ProgramMove::Running);
+}
+
+void WinHoofd::VekPushBInstelStop_OutOfReach(PushButton&) {
+    stopJogOutOfReach(*this);
 }
 
 void WinHoofd::PushButton1_Action(PushButton&) {

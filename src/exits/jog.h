@@ -4,15 +4,13 @@
 
 namespace vek {
 
-// Queues the stop order, and follows the bridge until it has come to rest.
-void stopJog(WinHoofd& window);
+// The panel switch: the jog bar or the operating panel, whichever the connection lets be used.
+void chooseJogBar(WinHoofd& window, bool jogBar);
+// Sets the switch as chosen again, for a connection that has ended or begun.
+void showChosenPanel(WinHoofd& window);
 
-// An answer 30: the bridge that is followed to rest is there.
-void noteBridgeAt(WinHoofd& window, Position position);
-
-// The stop button of an exit procedure: queues the stop order, ends the polling and hands the jog bar
-// back to the user.
-void abortMove(WinHoofd& window);
+// An exit procedure's range for jogs, which a controller that restarted must be given again.
+void giveJogRange(WinHoofd& window, JogRange range);
 
 // The four buttons whose jog runs on by itself.
 void enableCoarseJog(WinHoofd& window, bool enabled);

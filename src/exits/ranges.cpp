@@ -9,6 +9,11 @@ constexpr Position maximumBeforeZero = 16373;
 constexpr int nextExitLead = 100;
 constexpr int neighbourMargin = 45;
 
+// From the lower neighbour up to this position, which may lie past 0.
+int wayUp(Neighbours neighbours, int position) {
+    return (position - neighbours.below + fullTurn) % fullTurn;
+}
+
 } // namespace
 
 JogRange firstTeachRange(Position firstGreen) {
@@ -38,8 +43,14 @@ JogRange rangeBetween(Neighbours neighbours) {
             wrapLimit(above - neighbourMargin + (above < neighbourMargin ? fullTurn : 0))};
 }
 
+bool liesInside(Neighbours neighbours, Position position) {
+    const int way = wayUp(neighbours, neighbours.above);
+    const int up = wayUp(neighbours, position);
+    return up > neighbourMargin && up < way - neighbourMargin;
+}
+
 bool insideRange(Neighbours neighbours, double lower, double angle, double upper) {
-    const int way = (neighbours.above - neighbours.below + fullTurn) % fullTurn;
+    const int way = wayUp(neighbours, neighbours.above);
     if (way <= 2 * neighbourMargin) {
         return false;
     }

@@ -25,4 +25,7 @@ JogRange rangeBetween(Neighbours neighbours);
 // upper one, which may run through 0. Neighbours two margins apart or closer leave nothing inside.
 bool insideRange(Neighbours neighbours, double lower, double angle, double upper);
 
+// The same for a measured position, in counts: the margin inside each neighbour excluded.
+bool liesInside(Neighbours neighbours, Position position);
+
 } // namespace vek

@@ -1,8 +1,11 @@
 #include "exits/teach_all.h"
 
 #include "exits/averaging.h"
+#include "exits/change_one.h"
+#include "exits/table_read.h"
 #include "exits/jog.h"
-#include "link/connection.h"
+#include "exits/stopping.h"
+#include "link/owed_stops.h"
 #include "mainwindow/colours.h"
 #include "platform/number_text.h"
 
@@ -58,8 +61,8 @@ bool teaching(const ProgramState& state) {
 }
 
 void offerTeachStart(WinHoofd& window) {
-    PushButton& start = window.pbStartInstellen();
-    start.setEnabled(window.state.KWPopen && !teaching(window.state) && !start.isHidden());
+    const ProgramState& state = window.state;
+    window.pbStartInstellen().setEnabled(takesOrders(state) && !state.teachRunUsed && !state.wijzigenAfritFlag);
 }
 
 void offerSaveAgain(WinHoofd& window) {
@@ -81,7 +84,7 @@ void moveOnToSide(WinHoofd& window, TeachSide side) {
 void showProgramMove(WinHoofd& window, bool moving) {
     if (moving) {
         // The program stops a jog before its own move; this stops one that an unasked answer would hide.
-        stopRunningJog(window);
+        stopJogBeforeMove(window);
         offerGreenSave(window, false);
         offerRedSave(window, false);
         offerDone(window, false);
@@ -89,16 +92,26 @@ void showProgramMove(WinHoofd& window, bool moving) {
         offerSide(window,
                   window.state.afritInstelZijde == TeachSide::Red ? TeachSide::Green : TeachSide::Red);
     }
-    window.RectBedienInstelingen().setEnabled(!moving);
+    window.state.programMove = moving ? ProgramMove::Running : ProgramMove::None;
+    window.offerJogBar();
     window.PbAfritNoodstop().setVisible(moving);
     window.PbAfritNoodstop().setEnabled(moving);
     window.PbAfritAnnuleren().setEnabled(!moving);
-    window.setPolling(moving);
+    window.poll(PollReason::Move, moving);
 }
 
-void endMoveCutOff(WinHoofd& window) {
-    if (!window.PbAfritNoodstop().isHidden()) {
+void endMoveWithoutReport(WinHoofd& window) {
+    if (window.state.programMove != ProgramMove::None) {
         showProgramMove(window, false);
+    }
+}
+
+void giveProcedureSettingsAgain(WinHoofd& window) {
+    if (teaching(window.state)) {
+        window.queueDatagram(Command::TeachMode, {TeachMode::On});
+    }
+    if (const std::optional<JogRange> range = window.state.procedureJogRange) {
+        giveJogRange(window, *range);
     }
 }
 
@@ -109,7 +122,7 @@ void hideTeachControls(WinHoofd& window) {
     window.pbStartInstellen().hide();
     offerGreenSave(window, false);
     offerRedSave(window, false);
-    window.CboxSchermen().setValue(true);
+    chooseJogBar(window, false);
     window.canvasInStelling().update();
 }
 
@@ -119,6 +132,7 @@ void WinHoofd::lblAfritNieuw_Open(Label&) {
 
 void WinHoofd::pbStartInstellen_Action(PushButton& button) {
     state.InstelFase = TeachPhase::Running;
+    state.teachRunUsed = true;
     state.instellenAfritTeller = 1;
     state.instelAfrit = {};
 
@@ -131,11 +145,12 @@ void WinHoofd::pbStartInstellen_Action(PushButton& button) {
     TfAfritInstel().setTextColor(exitNumberColour);
     TfAfritInstel().showText(numberText(state.instellenAfritTeller));
     showTeachInstruction({{Message::TeachLimit, Message::TeachGreenSide}});
-    CboxSchermen().setValue(false);
+    chooseJogBar(*this, true);
+    offerChangeButtons(*this);
     canvasInStelling().update();
 
     queueDatagram(Command::TeachMode, {TeachMode::On});
-    queueDatagram(Command::JogRange, {ValueTriple::of(noLimit), ValueTriple::of(noLimit)});
+    giveJogRange(*this, {noLimit, noLimit});
 }
 
 void WinHoofd::PbAfritBewarenGroen_Action(BevelButton& button) {
@@ -151,7 +166,7 @@ void WinHoofd::PbAfritGereed_Action(PushButton& button) {
     endAveraging(state, Procedure::TeachAll);
     showTeachInstruction({{}, updatingText});
     state.instelAantalAfrittenGereed = leadingInteger(TfAfritInstel().text()) - 1;
-    CboxSchermen().setValue(true);
+    chooseJogBar(*this, false);
     berekenAfritten();
     button.setEnabled(false);
 }
@@ -159,19 +174,21 @@ void WinHoofd::PbAfritGereed_Action(PushButton& button) {
 void WinHoofd::PbAfritAnnuleren_Action(PushButton& button) {
     endAveraging(state, Procedure::TeachAll);
     state.InstelFase = TeachPhase::Idle;
+    state.procedureJogRange.reset();
     // The stop goes first, so that the switch to the operating panel finds no jog left to stop.
-    haltJog(*this);
+    stopForCancel(*this);
     showTeachInstruction({});
     lblAfritNieuw().hide();
     hideTeachControls(*this);
     button.setEnabled(false);
 
-    queueDatagram(Command::ExitTableRead, {firstExit});
+    readExitTable(*this);
     queueDatagram(Command::TeachMode, {TeachMode::Off});
+    offerChangeButtons(*this);
 }
 
 void WinHoofd::PbAfritNoodstop_Action(BevelButton&) {
-    abortMove(*this);
+    emergencyStopProcedure(*this);
 }
 
 } // namespace vek

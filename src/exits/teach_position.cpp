@@ -1,7 +1,8 @@
 // What follows from one measured side of an exit being taught.
+#include "exits/jog.h"
 #include "exits/ranges.h"
+#include "exits/stopping.h"
 #include "exits/teach_all.h"
-#include "link/connection.h"
 #include "platform/number_text.h"
 
 namespace vek {
@@ -18,7 +19,7 @@ QString logRow(int number, const TaughtExit& exit) {
 
 // The program's own move takes the jog bar away until it ends, and with it the Stop of a jog that runs.
 void turnTo(WinHoofd& window, Position position) {
-    stopRunningJog(window);
+    stopJogBeforeMove(window);
     window.queueDatagram(Command::TurnToPosition, {ValueTriple::of(position)});
 }
 
@@ -52,8 +53,7 @@ void storeRedSide(WinHoofd& window, Position position) {
     moveOnToSide(window, TeachSide::Green);
     window.showTeachInstruction({{Message::WritingExits}});
     window.TfAfritInstel().showText(numberText(state.instellenAfritTeller));
-    window.queueDatagram(Command::JogRange, {ValueTriple::of(state.instellenWaardeMinimum),
-                                             ValueTriple::of(wrapLimit(state.instellenWaardeMaximum))});
+    giveJogRange(window, {state.instellenWaardeMinimum, wrapLimit(state.instellenWaardeMaximum)});
     turnTo(window, startOfNextExit(exit.green.position));
 }
 

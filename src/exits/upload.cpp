@@ -1,8 +1,10 @@
 #include "exits/upload.h"
 
 #include "exits/change_one.h"
+#include "exits/table_read.h"
 #include "exits/table_computation.h"
 #include "exits/teach_all.h"
+#include "link/owed_stops.h"
 #include "platform/number_text.h"
 
 namespace vek {
@@ -26,6 +28,7 @@ void sendEntry(WinHoofd& window, int exitNumber) {
 
 void stopUpload(WinHoofd& window) {
     window.state.uploadTeller = 0;
+    window.state.uploadPaused = false;
     window.TimerDatagram37().setMode(Timer::Mode::Off);
     offerChangeButtons(window);
 }
@@ -33,10 +36,11 @@ void stopUpload(WinHoofd& window) {
 void finishUpload(WinHoofd& window) {
     stopUpload(window);
     window.state.InstelFase = TeachPhase::Idle;
+    window.state.procedureJogRange.reset();
     window.ProgressBarAfritten().showValue(0);
     window.showTeachInstruction({{Message::ExitsWritten}});
     window.queueDatagram(Command::TeachMode, {TeachMode::Off});
-    window.queueDatagram(Command::ExitTableRead, {firstExit});
+    readExitTable(window);
 }
 
 } // namespace
@@ -55,11 +59,12 @@ void acknowledgeEntry(WinHoofd& window, int exitNumber) {
 void pauseUpload(WinHoofd& window) {
     if (uploading(window.state)) {
         window.TimerDatagram37().setMode(Timer::Mode::Off);
+        window.state.uploadPaused = true;
     }
 }
 
 void resumeUpload(WinHoofd& window) {
-    if (uploading(window.state)) {
+    if (uploading(window.state) && std::exchange(window.state.uploadPaused, false)) {
         window.state.timerDatagram37Flag = false;
         WinHoofd::uploadAfritten();
     }
@@ -96,7 +101,10 @@ void WinHoofd::uploadAfritten() {
 }
 
 void WinHoofd::TimerDatagram37_Action(Timer&) {
-    if (state.timerDatagram37Teller < maxResends) {
+    // A resend that can't reach the controller would only use up a try.
+    if (!takesOrders(state)) {
+        pauseUpload(*this);
+    } else if (state.timerDatagram37Teller < maxResends) {
         ++state.timerDatagram37Teller;
         state.timerDatagram37Flag = true;
         uploadAfritten();

@@ -4,10 +4,14 @@
 #include "link/queue.h"
 #include "mainwindow/colours.h"
 
+#include <QCloseEvent>
+
 namespace vek {
 namespace {
 
 constexpr Translated connectCaption{"Verbind", "Connect", "Connect"};
+// A few frames with their gaps; a port that takes none of them holds the window up no longer.
+constexpr Milliseconds longestClosingWait{500};
 constexpr Translated cannotOpenText{"De geselecteerde seriele poort kan niet worden geopend!",
                                     "The selected serial port could not be opened.",
                                     "The selected serial port could not be opened."};
@@ -29,33 +33,27 @@ void requestConnect(WinHoofd& window) {
         alert(window, cannotOpenText.in(window.state.Taal));
         return;
     }
-    window.queueDatagram(Command::Connect);
-    offerPortChoice(window, false);
     noteConnectionOpened(window.state);
     if (!wasOpen) {
         // Half a frame of the last connection would swallow the first answer of this one, and a
-        // disconnect request of the last connection that has yet to leave would end this one.
+        // disconnect request of the last connection that has yet to leave would end this one. It goes
+        // first, so that the request to connect finds its room.
         window.state.inFase = ReceivePhase::Start;
-        dropQueued(window.state, Command::Disconnect);
-        for (const Datagram& stop : owedStops(window.state)) {
-            window.queueDatagram(stop);
-        }
+        dropQueued(window.state, [](const Datagram& datagram) { return datagram.command == Command::Disconnect; });
+    }
+    window.queueDatagram(Command::Connect);
+    offerPortChoice(window, false);
+    if (!wasOpen) {
+        window.sendOwedStops();
     }
 }
 
-// The port stays open until the controller has answered.
+// The port stays open until the controller has answered. From now on nothing but a stop goes out.
 void requestDisconnect(WinHoofd& window) {
-    const std::vector<Datagram> stops = stopsBeforeDisconnect(window.state);
-    for (const Datagram& stop : stops) {
-        window.queueDatagram(stop);
-    }
-    // The bridge comes to rest, and nobody is left to follow it.
-    if (!stops.empty() || window.state.settling) {
-        window.setPolling(false);
-    }
+    window.stopJogsBeforeDisconnect();
     window.queueDatagram(Command::Disconnect);
     offerPortChoice(window, true);
-    // An order given now would leave after the request to end the connection.
+    window.TabPanel1().setEnabled(false);
     window.CboxSchermen().setValue(window.CboxSchermen().isChecked());
 }
 
@@ -72,17 +70,6 @@ void setConnected(WinHoofd& window, bool connected) {
     }
     window.comLedKWP().setColor(connected ? led::green : led::red);
     window.TabPanel1().setEnabled(connected);
-}
-
-void haltJog(WinHoofd& window) {
-    window.queueDatagram(jogStop);
-    window.setPolling(false);
-}
-
-void stopRunningJog(WinHoofd& window) {
-    if (window.state.jogRuns) {
-        haltJog(window);
-    }
 }
 
 void WinHoofd::comPBStart_Action(PushButton&) {
@@ -114,6 +101,24 @@ void WinHoofd::comPortListUpdater_Action(Timer&) {
     }
     // A port that was just plugged in is most likely the last, and the one that the user wants.
     ports.setCurrentIndex(fewer ? 0 : ports.count() - 1);
+}
+
+void WinHoofd::closeEvent(QCloseEvent* event) {
+    if (!state.closing && comSerial().isOpen()) {
+        state.closing = true;
+        // Only the stops are still worth sending, and they shouldn't wait behind anything else.
+        dropQueued(state, [](const Datagram& datagram) { return !isStopOrder(datagram); });
+        stopJogsBeforeClosing();
+        // Ends a press that is held, with its stop.
+        centralWidget()->setEnabled(false);
+        closingDeadline_->start(longestClosingWait);
+    }
+    if (state.closing && state.outBufferTeller > 0 && !closingWaitOver_) {
+        event->ignore();
+        return;
+    }
+    closingDeadline_->stop();
+    event->accept();
 }
 
 void WinHoofd::comSerial_Error(Serial& serial) {

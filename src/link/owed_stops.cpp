@@ -16,11 +16,22 @@ std::vector<Datagram> stopsOf(bool buttonJog, bool keyJog) {
 
 } // namespace
 
+bool takesOrders(const ProgramState& state) {
+    return state.KWPopen && !state.disconnecting && !state.closing;
+}
+
 bool mayQueue(const ProgramState& state, const Datagram& datagram) {
-    return !(isJogStart(datagram) && state.disconnecting);
+    if (isStopOrder(datagram)) {
+        return true;
+    }
+    const bool connecting = datagram.command == Command::Connect || datagram.command == Command::Disconnect;
+    return connecting ? !state.closing : takesOrders(state);
 }
 
 void noteQueued(ProgramState& state, const Datagram& datagram) {
+    if (state.averagingRun && isJogStart(datagram)) {
+        state.averagingRun->jogged = true;
+    }
     if (datagram.command == Command::Disconnect) {
         state.disconnecting = true;
     } else if (datagram == jogStop) {
@@ -49,6 +60,10 @@ std::vector<Datagram> stopsBeforeDisconnect(const ProgramState& state) {
 
 std::vector<Datagram> owedStops(const ProgramState& state) {
     return stopsOf(state.jogDelivered, state.keyJogDelivered);
+}
+
+std::vector<Datagram> stopsBeforeClosing(const ProgramState& state) {
+    return stopsOf(state.jogRuns || state.jogDelivered, state.toetsIngedrukt || state.keyJogDelivered);
 }
 
 } // namespace vek

@@ -14,7 +14,12 @@
 // one too few leaves the bridge turning.
 namespace vek {
 
-// False for a jog start while a disconnect is under way.
+// Whether an order given now can reach the controller: it has confirmed the connection, and neither a
+// disconnect nor the closing of the window is under way. The whole window asks this one question.
+bool takesOrders(const ProgramState& state);
+
+// Stops may always be queued, and the requests that make and end a connection while no window closes;
+// anything else only while the connection takes orders.
 bool mayQueue(const ProgramState& state, const Datagram& datagram);
 
 // To be called for each datagram that the queue takes.
@@ -31,5 +36,8 @@ std::vector<Datagram> stopsBeforeDisconnect(const ProgramState& state);
 
 // The stops of the jogs that the controller was told to start and never told to end.
 std::vector<Datagram> owedStops(const ProgramState& state);
+
+// Both of the above, each stop once: what a window that closes must send.
+std::vector<Datagram> stopsBeforeClosing(const ProgramState& state);
 
 } // namespace vek

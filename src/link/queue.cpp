@@ -44,9 +44,9 @@ std::optional<Datagram> dequeue(ProgramState& state) {
     return takeOut(state, 0);
 }
 
-void dropQueued(ProgramState& state, Command command) {
+void dropQueued(ProgramState& state, bool (*matches)(const Datagram&)) {
     for (int place = state.outBufferTeller - 1; place >= 0; --place) {
-        if (state.outData[place].command == command) {
+        if (matches(state.outData[place])) {
             takeOut(state, place);
         }
     }

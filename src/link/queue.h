@@ -21,7 +21,7 @@ Enqueued enqueue(ProgramState& state, const Datagram& datagram);
 // Takes the head off the queue; nothing when it is empty.
 std::optional<Datagram> dequeue(ProgramState& state);
 
-// Takes every datagram with this command out of the queue, and keeps the others in their order.
-void dropQueued(ProgramState& state, Command command);
+// Takes every datagram that matches out of the queue, and keeps the others in their order.
+void dropQueued(ProgramState& state, bool (*matches)(const Datagram&));
 
 } // namespace vek

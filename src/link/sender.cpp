@@ -92,6 +92,9 @@ void WinHoofd::sendHead() {
     state.bufferFlag = true;
     comLedOut().setColor(led::red);
     comTimerOut().restart();
+    if (state.closing && state.outBufferTeller == 0) {
+        close();
+    }
 }
 
 void WinHoofd::comTimerOut_Action(Timer&) {

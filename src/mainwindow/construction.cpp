@@ -26,6 +26,7 @@ public:
         bind(button.action, button, row.action);
         bind(button.mouseUp, button, row.mouseUp);
         bind(button.mouseDown, button, row.mouseDown);
+        bind(button.outOfReach, button, row.outOfReach);
     }
 
     void operator()(const BevelButtonRow& row) {

@@ -39,6 +39,7 @@ struct PushButtonRow {
     Handler<PushButton> action{};
     MouseButtonHandler<PushButton> mouseDown{};
     MouseButtonHandler<PushButton> mouseUp{};
+    Handler<PushButton> outOfReach{};
 };
 
 struct BevelButtonRow {

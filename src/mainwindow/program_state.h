@@ -22,6 +22,12 @@ enum class ChangeSide : std::int32_t { Green = 1, Red = 2 };
 
 enum class Procedure { TeachAll, ChangeOne };
 
+enum class PollReason { Jog, Turn, Move };
+
+// The program's own move between the two sides of an exit being taught. Halted: its emergency stop was
+// sent, and the controller's word that the move has ended is awaited.
+enum class ProgramMove { None, Running, Halted };
+
 // What the mean needs to know, beyond the sums, of samples that may lie on both sides of position 0.
 struct SampleSpread {
     int count = 0;
@@ -36,9 +42,30 @@ struct Settling {
     int polls = 0;
 };
 
+// Why the bridge position is asked five times a second. The polling runs while any of these holds, so
+// that one of them ending leaves the others their polling.
+struct Polling {
+    bool jog = false;  // a jog of the jog bar runs
+    bool turn = false; // the controller reports a turn to an exit
+    bool move = false; // the program's own move to a position
+    std::optional<Settling> settling; // a bridge that was told to stop is followed to rest
+
+    bool any() const { return jog || turn || move || settling; }
+};
+
 struct AveragingRun {
     Procedure owner; // whose save button started it, and so who gets the mean
     SampleSpread samples{};
+    bool jogged = false; // a jog ran at some time during the run, so the bridge may not have stood
+};
+
+// The two entries that a change writes, from its Done until a whole read of the table has followed them
+// on one connection. A connection that ends before then leaves them to be written again on the next.
+struct ChangeWrite {
+    int slot = 0;
+    Position green = 0;
+    Position red = 0;
+    bool readBack = false; // the read that follows them is under way on this connection
 };
 
 // All that the program knows; the controls hold only what they show. Nothing resets it as a whole.
@@ -68,6 +95,7 @@ struct ProgramState {
     bool keyJogDelivered = false; // the same for the arrow keys
     bool jogRuns = false;         // a jog that runs on by itself was queued, and no stop since
     bool disconnecting = false;   // the disconnect request is queued, and no port opened since
+    bool closing = false;         // the window is to close once the stops that it owes have left
 
     // Motor and delay settings: which of the two answers came on this connection with all their bytes.
     bool motorSettingsRead = false;
@@ -79,6 +107,7 @@ struct ProgramState {
     std::int32_t draaiHuidig = 0;
     std::int32_t VorigeAfrit = 0;
     bool toetsIngedrukt = false; // a key jog has had its start but not yet its stop
+    bool jogBarChosen = false;   // an exit procedure has the panel switch offer the jog bar
 
     // Language
     Language Taal = Language::Dutch;
@@ -91,7 +120,9 @@ struct ProgramState {
     ExitTable afrit{};
     Position wijzigAfritBrug = 0;
     double brugGraden = 0;
-    std::optional<Settling> settling; // while the polling follows a bridge that was told to stop
+    Polling polling;
+    // Entries of the table read under way on this connection that came in order; lastExit once whole.
+    std::int32_t exitsReadInOrder = 0;
 
     // Measuring a position
     std::optional<AveragingRun> averagingRun;
@@ -101,6 +132,11 @@ struct ProgramState {
 
     // Teaching all exits
     TeachPhase InstelFase = TeachPhase::Idle; // Running up to the end of the upload
+    bool teachRunUsed = false;                // teaching runs once in a program run
+    ProgramMove programMove = ProgramMove::None;
+    // The jog range that the running procedure gave the controller last, to be given again to a
+    // controller that may have restarted while the cable was out.
+    std::optional<JogRange> procedureJogRange;
     TaughtExits instelAfrit{};
     std::uint8_t instellenAfritTeller = 1; // the exit being taught
     TeachSide afritInstelZijde = TeachSide::Green;
@@ -116,9 +152,11 @@ struct ProgramState {
     std::int32_t timerDatagram37Laatste = 0; // the last entry sent
     std::int32_t timerDatagram37Teller = 0;  // how often it was sent again
     bool timerDatagram37Flag = false;        // the next send is such a resend
+    bool uploadPaused = false;               // the end of a connection holds the upload up
 
     // Changing one exit
     bool wijzigenAfritFlag = false; // the procedure runs
+    bool changeUnderWay = false;    // from its blue Start to its end: the bridge is the procedure's
     bool adjustingSide = false;     // from its blue Start on, but not while the green side is measured
     bool bothSidesMeasured = false; // the red run has ended, so Done may write the two
     std::int32_t wijzigenAfritNummer = 1;
@@ -126,8 +164,10 @@ struct ProgramState {
     Position wijzigAfritMinimum = 0;
     Position wijzigAfritMaximum = 0;
     Neighbours adjustedNeighbours{}; // of the side being changed, whose range lies between them
+    Neighbours measuredNeighbours{}; // of the side whose measurement runs
     Position wijzigAfritNieuwGroen = 0;
     Position wijzigAfritNieuwRood = 0;
+    std::optional<ChangeWrite> changeWrite;
 
     // Not used
     std::array<std::array<std::uint16_t, 5>, 50> afritTijd{};

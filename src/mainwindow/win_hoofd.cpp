@@ -13,7 +13,12 @@ WinHoofd* singleInstance = nullptr;
 
 WinHoofd::WinHoofd(Services services)
     : Controls(std::move(services)), pictures(this->services().resourcesFolder),
-      frameGapEnd_(this->services().clock.makeTicker([this] { sendHeldFrame(); })) {
+      frameGapEnd_(this->services().clock.makeTicker([this] { sendHeldFrame(); })),
+      closingDeadline_(this->services().clock.makeTicker([this] {
+          closingDeadline_->stop();
+          closingWaitOver_ = true;
+          close();
+      })) {
     if (singleInstance != nullptr) {
         throw std::logic_error("there is a main window already");
     }
@@ -73,9 +78,51 @@ void WinHoofd::showInstructions() {
     LblWijzigAfrit().setCaption(instructionText(state.changeInstruction));
 }
 
-void WinHoofd::setPolling(bool on) {
-    state.settling.reset();
-    TimerBrug().setMode(on ? Timer::Mode::Repeating : Timer::Mode::Off);
+void WinHoofd::poll(PollReason reason, bool on) {
+    Polling& polling = state.polling;
+    switch (reason) {
+    case PollReason::Jog:
+        polling.jog = on;
+        break;
+    case PollReason::Turn:
+        polling.turn = on;
+        break;
+    case PollReason::Move:
+        polling.move = on;
+        break;
+    }
+    showPolling();
+}
+
+void WinHoofd::pollUntilAtRest() {
+    state.polling.settling = Settling{};
+    showPolling();
+}
+
+void WinHoofd::noteBridgeAt(Position position) {
+    std::optional<Settling>& settling = state.polling.settling;
+    if (!settling) {
+        return;
+    }
+    if (settling->lastAnswer == position) {
+        settling.reset();
+        showPolling();
+    } else {
+        settling->lastAnswer = position;
+    }
+}
+
+void WinHoofd::stopPolling() {
+    state.polling = {};
+    showPolling();
+}
+
+// A timer that runs already keeps its beat.
+void WinHoofd::showPolling() {
+    const Timer::Mode mode = state.polling.any() ? Timer::Mode::Repeating : Timer::Mode::Off;
+    if (TimerBrug().mode() != mode) {
+        TimerBrug().setMode(mode);
+    }
 }
 
 } // namespace vek

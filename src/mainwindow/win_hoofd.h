@@ -26,9 +26,14 @@ public:
     void showTeachInstruction(Instruction instruction);
     void showChangeInstruction(Instruction instruction);
     void showInstructions();
-    // Position polling: while on, the bridge position is asked five times a second. Either way this
-    // ends the following of a bridge that was told to stop.
-    void setPolling(bool on);
+    // Position polling: the bridge position is asked five times a second while any reason holds.
+    void poll(PollReason reason, bool on);
+    // Asks until two answers agree, for a bridge that may still coast; other reasons keep theirs.
+    void pollUntilAtRest();
+    // An answer 30, for the following to rest.
+    void noteBridgeAt(Position position);
+    // Every reason ends: nobody is left to answer, or the bridge is told to stand.
+    void stopPolling();
 
     // link/connection.cpp
     void comPBStart_Action(PushButton&);
@@ -36,6 +41,8 @@ public:
     void comPopmPoort_Open(PopupMenu&);
     void comPortListUpdater_Action(Timer&);
     void comSerial_Error(Serial&);
+    // The window closes once the stops that it owes have left, or the wait for them is over.
+    void closeEvent(QCloseEvent* event) override;
 
     // link/receiver.cpp
     void comSerial_DataAvailable(Serial&);
@@ -103,9 +110,21 @@ public:
     void vekSliderVertragingEind_Open(Slider&);
     void vekSliderVertragingEind_ValueChanged(Slider&);
     void vekButtonHaalWaardenOP_Action(PushButton&);
+    // The sliders keep what they show, which may no longer be what the controller has: they can be
+    // written back only once both answers have come again.
+    void forgetSettings();
     void vekButtonBewaarInstellingen_Action(PushButton&);
 
+    // exits/stopping.cpp: for the link, which ends connections and closes the window.
+    void stopJogsBeforeDisconnect();
+    void sendOwedStops();
+    void stopJogsBeforeClosing();
+
     // exits/jog.cpp
+    // The jog bar can be used while the connection takes orders, the panel switch offers it, and neither
+    // a move of the program nor a measurement needs the bridge to itself.
+    void offerJogBar();
+    void VekPushBInstelStop_OutOfReach(PushButton&);
     void TimerToets_Action(Timer&);
     void TimerBrug_Action(Timer&);
     void PushButton1_Action(PushButton&);
@@ -166,11 +185,15 @@ public:
     static void Taalondersteuning();
 
 private:
+    void showPolling();
     void Layout();
     QString instructionText(const Instruction& instruction) const;
 
     // link/sender.cpp: the end of the gap after the last frame, for a frame that waits for it.
     std::unique_ptr<Ticker> frameGapEnd_;
+    // link/connection.cpp: the longest that a closing window waits for its stops to leave.
+    std::unique_ptr<Ticker> closingDeadline_;
+    bool closingWaitOver_ = false;
     // Sends the frame that waits for the gap, once the gap has passed. The gap's timer calls it, and the
     // receiver after each byte, since a busy line holds up that timer.
     void sendHeldFrame();

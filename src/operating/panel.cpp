@@ -1,6 +1,6 @@
 #include "operating/panel.h"
 
-#include "link/connection.h"
+#include "link/owed_stops.h"
 #include "mainwindow/colours.h"
 #include "platform/number_text.h"
 
@@ -11,6 +11,18 @@ void chooseDirection(WinHoofd& window, Direction direction) {
     window.state.draaiRichting = direction == Direction::Left;
     showDirection(window, direction);
 }
+
+// What gives orders on the panel, beside its stops.
+template <auto control>
+QWidget* orderControl(const WinHoofd& window) {
+    return &(window.*control)();
+}
+
+constexpr QWidget* (*orderControls[])(const WinHoofd&) = {
+    orderControl<&Controls::vekSlDoel>,   orderControl<&Controls::vekPbLinks>,  orderControl<&Controls::vekPbKeren>,
+    orderControl<&Controls::vekPbRechts>, orderControl<&Controls::vekPbStart>,  orderControl<&Controls::vekSlRelais>,
+    orderControl<&Controls::PushButton6>,
+};
 
 // The field, not the slider, holds the target: turning around changes only the field.
 int target(const WinHoofd& window) {
@@ -94,19 +106,18 @@ void WinHoofd::PushButton6_Action(PushButton&) {
     queueDatagram(Command::RelayOrder, {RelayAction::Switch, leadingInteger(vekTfRelais().text())});
 }
 
+// The stops stay usable while the port is open: a turn may run while the disconnect is awaited.
 void offerOperatingPanel(WinHoofd& window) {
-    const ProgramState& state = window.state;
-    window.RectBedienscherm().setEnabled(window.CboxSchermen().isChecked() && state.KWPopen &&
-                                         !state.disconnecting);
+    window.RectBedienscherm().setEnabled(window.CboxSchermen().isChecked() && window.state.KWPopen);
+    for (QWidget* (*control)(const WinHoofd&) : orderControls) {
+        control(window)->setEnabled(takesOrders(window.state));
+    }
 }
 
-void WinHoofd::CboxSchermen_Action(CheckBox& panelSwitch) {
-    if (panelSwitch.isChecked()) {
-        // The jog bar's Stop goes with it.
-        stopRunningJog(*this);
-    }
+// A jog of the jog bar that runs when the bar goes is stopped by the bar's Stop going with it.
+void WinHoofd::CboxSchermen_Action(CheckBox&) {
     offerOperatingPanel(*this);
-    RectBedienInstelingen().setEnabled(!panelSwitch.isChecked());
+    offerJogBar();
 }
 
 void WinHoofd::CboxSchermen_Open(CheckBox& panelSwitch) {

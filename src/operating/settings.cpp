@@ -83,10 +83,10 @@ void showSettings(WinHoofd& window, const Datagram& answer) {
     offerWrite(window);
 }
 
-void forgetSettings(WinHoofd& window) {
-    window.state.motorSettingsRead = false;
-    window.state.delaySettingsRead = false;
-    offerWrite(window);
+void WinHoofd::forgetSettings() {
+    state.motorSettingsRead = false;
+    state.delaySettingsRead = false;
+    offerWrite(*this);
 }
 
 void WinHoofd::vekButtonHaalWaardenOP_Action(PushButton&) {

@@ -11,7 +11,5 @@ void requestSettings(WinHoofd& window);
 // their sliders on this connection, the sliders can be written back.
 void showSettings(WinHoofd& window, const Datagram& answer);
 
-// Until both answers come again, the sliders hold nothing that the controller said.
-void forgetSettings(WinHoofd& window);
 
 } // namespace vek

@@ -31,7 +31,11 @@ bool PushButton::event(QEvent* event) {
     if (releaseMayBeLost(event->type())) {
         endPress();
     }
-    return QPushButton::event(event);
+    const bool result = QPushButton::event(event);
+    if ((event->type() == QEvent::EnabledChange && !isEnabled()) || event->type() == QEvent::Hide) {
+        outOfReach.raise();
+    }
+    return result;
 }
 
 void PushButton::mousePressEvent(QMouseEvent* event) {

@@ -16,6 +16,8 @@ public:
     MouseButtonEvent mouseDown;
     // Follows every press that mouseDown took, exactly once, however the press ends.
     MouseButtonEvent mouseUp;
+    // The button can no longer be pressed: it was hidden or disabled, by itself or with its parent.
+    PlainEvent outOfReach;
 
     // A caption that is too wide is drawn smaller.
     void setCaption(const QString& caption);

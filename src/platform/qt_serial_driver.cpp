@@ -2,7 +2,14 @@
 
 #include <QSerialPort>
 
+#include <chrono>
+
 namespace vek {
+namespace {
+
+constexpr std::chrono::milliseconds longestFlush{200};
+
+} // namespace
 
 QtSerialDriver::QtSerialDriver(PortList ports)
     : ports_(std::move(ports)), port_(std::make_unique<QSerialPort>()) {
@@ -30,8 +37,12 @@ bool QtSerialDriver::open(const QString& portName, int baud) {
     return true;
 }
 
+// What was written last, a stop perhaps, still gets onto the line, if the device takes it soon.
 void QtSerialDriver::close() {
     if (std::exchange(inUse_, false)) {
+        if (port_->bytesToWrite() > 0) {
+            port_->waitForBytesWritten(static_cast<int>(longestFlush.count()));
+        }
         port_->close();
     }
 }
@@ -69,7 +80,8 @@ void QtSerialDriver::handlePortError() {
     // Left open, a port whose device is gone reports errors as fast as the processor can.
     if (code == QSerialPort::ReadError || code == QSerialPort::WriteError ||
         code == QSerialPort::ResourceError) {
-        close();
+        inUse_ = false;
+        port_->close();
     }
     error.raise();
 }

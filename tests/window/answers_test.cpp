@@ -147,7 +147,7 @@ TEST_F(Answers, LeavingTheJogRangeStopsThePollingAndWarns) {
         int warnings;
     } cases[] = {{{0, 0}, true, 0}, {{1, 2}, false, 2}, {{0, 2}, true, 1}, {{200, 0}, false, 0}};
     for (const auto& [data, polling, warnings] : cases) {
-        window->setPolling(true);
+        window->poll(PollReason::Jog, true);
         answer(41, data);
         EXPECT_EQ(window->TimerBrug().mode() == Timer::Mode::Repeating, polling);
         EXPECT_EQ(dismissMessages(), QStringList(warnings, "Buiten groene gebied, stel opnieuw in!"));

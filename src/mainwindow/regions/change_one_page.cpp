@@ -23,7 +23,7 @@ constexpr ControlRow rows[] = {
     TextFieldRow{.number = 161, .at = {"TfWijzigenAfritten", "RoundRectangle16", {566, 248, 36, 23}, 3},
         .state = disabled, .align = Qt::AlignLeft},
     PushButtonRow{.number = 162, .at = {"pbStartWijzigen", "RoundRectangle16", {888, 239, 113, 40}, 4},
-        .text = "Start wijzigen", .isDefault = true, .action = &WinHoofd::pbStartWijzigen_Action},
+        .state = disabled, .text = "Start wijzigen", .isDefault = true, .action = &WinHoofd::pbStartWijzigen_Action},
     LabelRow{.number = 163, .at = {"LblWijzigAfrit", "RoundRectangle16", {490, 170, 510, 47}, 5},
         .text = "Text", .multiline = true, .open = &WinHoofd::LblWijzigAfrit_Open},
     PushButtonRow{.number = 164, .at = {"PbAfritWijzigGereed", "RoundRectangle16", {888, 283, 113, 40}, 6},
