@@ -15,6 +15,9 @@ protected:
     }
 
     void startOn(const char* slot) {
+        if (!state().KWPopen) {
+            connectByHand();
+        }
         click(window->pbStartWijzigen());
         window->PopMenuWijzigen().setCurrentText(slot);
         click(window->PbAfritWijzigStart());
@@ -55,6 +58,7 @@ protected:
 };
 
 TEST_F(ChangeOne, OffersTheTaughtSlotsAndSendsTheRangeBetweenTheNeighbours) {
+    connectByHand();
     state().afrit = controller.memory.exits;
     state().afrit[2].position = 2000;
     state().afrit[4].position = 3000;
@@ -189,6 +193,7 @@ TEST_F(ChangeOne, DoneAndCancelLeaveNoButtonThatActsOnTheExit) {
 
 // The coarse jog buttons are locked during a change, but a jog started before it runs on.
 TEST_F(ChangeOne, DoneAndCancelStopAJogThatStillRuns) {
+    connectByHand();
     for (PushButton* end : {&window->PbAfritWijzigGereed(), &window->PbAfritWijzigAnnuleren()}) {
         window->CboxSchermen().setValue(false);
         click(window->VekPushBInstel2());

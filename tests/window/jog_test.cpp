@@ -411,6 +411,7 @@ TEST_F(Jog, ArrowKeysMoveNoControlButACaret) {
 }
 
 TEST_F(Jog, OneLampShowsWhatTheControllerReports) {
+    connectByHand();
     const struct {
         std::vector<int> data;
         const char* lamp;

@@ -256,6 +256,7 @@ TEST_F(TeachAll, CancelEndsTheMeasurementAndLeavesNothingToPress) {
 }
 
 TEST_F(TeachAll, NothingCanBeSavedBeforeTheStart) {
+    connectByHand();
     answer(32, {0, 0});
     EXPECT_EQ(offered(), "");
     answer(36, {0});
@@ -308,6 +309,7 @@ TEST_F(TeachAll, TheUploadSurvivesABadLine) {
 }
 
 TEST_F(TeachAll, OnlyTheAwaitedAcknowledgementDrivesTheUpload) {
+    connectByHand();
     answer(37, {0});
     answer(37, {5});
     EXPECT_EQ(sent(), "");
