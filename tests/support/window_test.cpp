@@ -123,10 +123,12 @@ void WindowTest::click(QWidget& control) {
     release(control);
 }
 
-std::string WindowTest::enabledAmong(std::initializer_list<std::pair<const char*, char>> controls) const {
+std::string WindowTest::enabledAmong(std::initializer_list<std::pair<const char*, char>> controls,
+                                     const QWidget* within) const {
     std::string letters;
     for (const auto& [name, letter] : controls) {
-        if (window->control<QWidget>(name).isEnabled()) {
+        const auto& control = window->control<QWidget>(name);
+        if (within != nullptr ? control.isEnabledTo(within) : control.isEnabled()) {
             letters += letter;
         }
     }

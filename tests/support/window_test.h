@@ -54,8 +54,10 @@ protected:
     void reveal(QWidget& control);
     QPoint centreOf(const QWidget& control) const;
 
-    // The letters of those of the named controls that are enabled.
-    std::string enabledAmong(std::initializer_list<std::pair<const char*, char>> controls) const;
+    // The letters of those of the named controls that are enabled; with `within`, those that would be once
+    // that ancestor is, whatever its own state.
+    std::string enabledAmong(std::initializer_list<std::pair<const char*, char>> controls,
+                             const QWidget* within = nullptr) const;
     // Closes the message boxes one after another, and returns their texts.
     QStringList dismissMessages();
     static QStringList rowsOf(Listbox& list);

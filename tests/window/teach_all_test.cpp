@@ -10,13 +10,15 @@ using testing::HasSubstr;
 
 class TeachAll : public WindowTest {
 protected:
-    // The initials of the buttons that are enabled: green, red, Done, Cancel, stop.
-    std::string offered() const {
+    // The initials of the buttons that are enabled: green, red, Done, Cancel, stop. With `within`, those
+    // that the run offers behind that ancestor, which may be locked.
+    std::string offered(const QWidget* within = nullptr) const {
         return enabledAmong({{"PbAfritBewarenGroen", 'G'},
                              {"PbAfritBewarenRood", 'R'},
                              {"PbAfritGereed", 'D'},
                              {"PbAfritAnnuleren", 'C'},
-                             {"PbAfritNoodstop", 'S'}});
+                             {"PbAfritNoodstop", 'S'}},
+                            within);
     }
 
     // Teaching starts only on a connection; the test plays the controller unless one is attached.
@@ -187,7 +189,9 @@ TEST_F(TeachAll, AReconnectLetsTheRunGoOnWhereItStood) {
         dismissMessages();
         run(5s);
         controller.line.takeOutput(); // what the controller said meanwhile reached nobody
-        EXPECT_EQ(offered(), "") << what << ": nothing while the tabs are locked";
+        EXPECT_FALSE(window->TabPanel1().isEnabled()) << what << ": the tabs are locked";
+        EXPECT_NE(state().InstelFase, TeachPhase::Idle) << what << ": the run goes on";
+        EXPECT_EQ(offered(&window->TabPanel1()), offeredAgain) << what << ": the run stands where it stood";
 
         click(window->comPBStart());
         settle();
