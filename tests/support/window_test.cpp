@@ -88,6 +88,10 @@ void WindowTest::answerSamples(Position position) {
     }
 }
 
+void WindowTest::bridgeAt(Position position) {
+    answer(30, {position / 256, position / 128 % 2, position % 128});
+}
+
 std::string WindowTest::sent() {
     runUntil([&] { return state().outBufferTeller == 0; });
     return describeFrames(takeSent());

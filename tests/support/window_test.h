@@ -43,6 +43,8 @@ protected:
     void answer(int command, const std::vector<int>& data = {});
     // Ten samples of one position.
     void answerSamples(Position position);
+    // The answer to a request for the position.
+    void bridgeAt(Position position);
     // Lets the queue drain, and returns the frames sent since the last call: "51[] 52[]".
     std::string sent();
     Bytes takeSent() { return std::exchange(sent_, {}); }

@@ -1,9 +1,9 @@
-#include "tests/support/window_test.h"
+#include "tests/support/teaching_test.h"
 
 namespace vek::test {
 namespace {
 
-class ChangeOne : public WindowTest {
+class ChangeOne : public TeachingTest {
 protected:
     // The initials of the buttons that are enabled: blue Start, green, red, Done, Cancel.
     std::string offered() const {
@@ -23,8 +23,6 @@ protected:
         click(window->PbAfritWijzigStart());
     }
 
-    void bridgeAt(int position) { answer(30, {position / 256, position / 128 % 2, position % 128}); }
-
     // Exit 3 between its neighbours, up to the point where its red side can be saved.
     void saveGreenSideOfExit3() {
         state().afrit = controller.memory.exits;
@@ -34,19 +32,6 @@ protected:
         answerSamples(1700);
         bridgeAt(9900);
         sent();
-    }
-
-    // Teaches one exit on the other page and starts the upload of the table.
-    void teachAllAndPressDone() {
-        if (!state().KWPopen) {
-            connectByHand();
-        }
-        click(window->pbStartInstellen());
-        click(window->PbAfritBewarenGroen());
-        answerSamples(1000);
-        click(window->PbAfritBewarenRood());
-        answerSamples(9190);
-        click(window->PbAfritGereed());
     }
 
     void jogFor(PushButton& button, Milliseconds time) {
@@ -138,7 +123,7 @@ TEST_F(ChangeOne, WaitsWhileTheWholeTableIsWritten) {
     click(window->PbAfritWijzigBewarenRood());
     answerSamples(9900);
     EXPECT_EQ(offered(), "DC");
-    teachAllAndPressDone();
+    teachOneAndPressDone(); // on the other page, which starts the upload of the table
     EXPECT_EQ(offered(), "C");
     for (int exitNumber = 1; exitNumber <= 47; ++exitNumber) {
         answer(37, {exitNumber});
@@ -151,7 +136,7 @@ TEST_F(ChangeOne, WaitsWhileTheWholeTableIsWritten) {
 
     openWindow(services());
     state().afrit = controller.memory.exits;
-    teachAllAndPressDone();
+    teachOneAndPressDone();
     EXPECT_FALSE(startOffered());
     run(7s);
     EXPECT_EQ(dismissMessages(), QStringList{"Critical error save data"});

@@ -1,4 +1,4 @@
-#include "tests/support/window_test.h"
+#include "tests/support/teaching_test.h"
 
 #include "exits/table_computation.h"
 
@@ -8,7 +8,7 @@ namespace {
 using sim::Fault;
 using testing::HasSubstr;
 
-class TeachAll : public WindowTest {
+class TeachAll : public TeachingTest {
 protected:
     // The initials of the buttons that are enabled: green, red, Done, Cancel, stop. With `within`, those
     // that the run offers behind that ancestor, which may be locked.
@@ -19,41 +19,6 @@ protected:
                              {"PbAfritAnnuleren", 'C'},
                              {"PbAfritNoodstop", 'S'}},
                             within);
-    }
-
-    // Teaching starts only on a connection; the test plays the controller unless one is attached.
-    void start() {
-        if (!state().KWPopen) {
-            connectByHand();
-        }
-        click(window->pbStartInstellen());
-        sent();
-    }
-
-    // Returns what is sent after the requests for samples.
-    std::string save(BevelButton& button, Position position) {
-        click(button);
-        if (controllerAttached) {
-            controller.bridge = sim::Bridge(position);
-            settle();
-        } else {
-            answerSamples(position);
-        }
-        const std::string samples = "35[1] 35[2] 35[3] 35[4] 35[5] 35[6] 35[7] 35[8] 35[9] 35[10] ";
-        const std::string frames = sent();
-        EXPECT_THAT(frames, testing::StartsWith(samples));
-        return frames.substr(samples.size());
-    }
-
-    void teach(Position green, Position red) {
-        save(window->PbAfritBewarenGroen(), green);
-        save(window->PbAfritBewarenRood(), red);
-    }
-
-    void teachOneAndPressDone() {
-        start();
-        teach(1000, 9190);
-        click(window->PbAfritGereed());
     }
 
     static int occurrences(const std::string& frames, const char* part) {
