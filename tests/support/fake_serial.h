@@ -4,12 +4,15 @@
 #include "platform/serial.h"
 #include "protocol/datagram.h"
 
+#include <gtest/gtest.h>
+
 #include <deque>
 
 namespace vek::test {
 
-// A serial line whose other end is the test. It delivers whether or not the port is open, so that a test
-// can answer without connecting first.
+// A serial line whose other end is the test, behind a port that reads as a pseudo-terminal does. What
+// arrives while the port is closed is neither read nor announced: it waits in the line until an open, and
+// the program's open discards it.
 class FakeSerial : public SerialDriver {
 public:
     QStringList ports{"ttyA"};
@@ -29,7 +32,11 @@ public:
     }
     void close() override { openPort.clear(); }
     bool isOpen() const override { return !openPort.isEmpty(); }
-    void discardInput() override { waiting_.clear(); }
+    void discardInput() override {
+        if (isOpen()) {
+            waiting_.clear();
+        }
+    }
     void write(std::span<const Byte> bytes) override {
         written.insert(written.end(), bytes.begin(), bytes.end());
         if (clock != nullptr) {
@@ -37,7 +44,7 @@ public:
         }
     }
     std::optional<Byte> readByte() override {
-        if (waiting_.empty()) {
+        if (!isOpen() || waiting_.empty()) {
             return std::nullopt;
         }
         const Byte byte = waiting_.front();
@@ -47,10 +54,15 @@ public:
 
     void deliver(const Bytes& bytes) {
         waiting_.insert(waiting_.end(), bytes.begin(), bytes.end());
-        dataAvailable.raise();
+        if (isOpen()) {
+            dataAvailable.raise();
+        }
     }
-    // Arrives while the port is closed and waits for the next open, as on a pseudo-terminal.
-    void keepForNextOpen(const Bytes& bytes) { waiting_.insert(waiting_.end(), bytes.begin(), bytes.end()); }
+    // What the other end sent while the port was closed, and what the next open must discard.
+    void keepForNextOpen(const Bytes& bytes) {
+        EXPECT_FALSE(isOpen()) << "the port is open, so this would be read";
+        deliver(bytes);
+    }
     void unplug() {
         close();
         error.raise();

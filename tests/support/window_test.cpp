@@ -88,6 +88,10 @@ void WindowTest::answerSamples(Position position) {
     }
 }
 
+void WindowTest::bridgeAt(Position position) {
+    answer(30, {position / 256, position / 128 % 2, position % 128});
+}
+
 std::string WindowTest::sent() {
     runUntil([&] { return state().outBufferTeller == 0; });
     return describeFrames(takeSent());
@@ -123,10 +127,12 @@ void WindowTest::click(QWidget& control) {
     release(control);
 }
 
-std::string WindowTest::enabledAmong(std::initializer_list<std::pair<const char*, char>> controls) const {
+std::string WindowTest::enabledAmong(std::initializer_list<std::pair<const char*, char>> controls,
+                                     const QWidget* within) const {
     std::string letters;
     for (const auto& [name, letter] : controls) {
-        if (window->control<QWidget>(name).isEnabled()) {
+        const auto& control = window->control<QWidget>(name);
+        if (within != nullptr ? control.isEnabledTo(within) : control.isEnabled()) {
             letters += letter;
         }
     }

@@ -43,6 +43,8 @@ protected:
     void answer(int command, const std::vector<int>& data = {});
     // Ten samples of one position.
     void answerSamples(Position position);
+    // The answer to a request for the position.
+    void bridgeAt(Position position);
     // Lets the queue drain, and returns the frames sent since the last call: "51[] 52[]".
     std::string sent();
     Bytes takeSent() { return std::exchange(sent_, {}); }
@@ -54,8 +56,10 @@ protected:
     void reveal(QWidget& control);
     QPoint centreOf(const QWidget& control) const;
 
-    // The letters of those of the named controls that are enabled.
-    std::string enabledAmong(std::initializer_list<std::pair<const char*, char>> controls) const;
+    // The letters of those of the named controls that are enabled; with `within`, those that would be once
+    // that ancestor is, whatever its own state.
+    std::string enabledAmong(std::initializer_list<std::pair<const char*, char>> controls,
+                             const QWidget* within = nullptr) const;
     // Closes the message boxes one after another, and returns their texts.
     QStringList dismissMessages();
     static QStringList rowsOf(Listbox& list);

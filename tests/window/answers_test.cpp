@@ -47,6 +47,7 @@ TEST_F(Answers, StatusSetsTheLampsAndOnlyTheUnaskedOneThePolling) {
 }
 
 TEST_F(Answers, OnlyFirmwareBelow207IsCalledTooOld) {
+    connectByHand();
     const std::pair<std::vector<int>, bool> cases[] = {
         {{1, 9, 50}, true}, {{2, 0, 6}, true}, {{2, 0, 7}, false}, {{2, 1, 0}, false}, {{3, 0, 2}, false}};
     for (const auto& [version, tooOld] : cases) {
@@ -58,6 +59,7 @@ TEST_F(Answers, OnlyFirmwareBelow207IsCalledTooOld) {
 }
 
 TEST_F(Answers, SettingsMoveTheSlidersWithinTheirRanges) {
+    connectByHand();
     answer(51, {60, 40, 99, 99, 20, 30, 3, 16});
     answer(52, {1, 20, 33, 127});
     EXPECT_EQ(settings(), "40% 40% 20 30% 0.3s 16khz 0.1s 2s 3.3s 12.7s");
@@ -66,6 +68,7 @@ TEST_F(Answers, SettingsMoveTheSlidersWithinTheirRanges) {
 }
 
 TEST_F(Answers, AFactoryResetIsReadBack) {
+    connectByHand();
     for (int mode = 0;
          const char* requests : {"", "51[] 52[]", "30[] 31[1]", "51[] 52[] 30[] 31[1]", "", ""}) {
         answer(53, {mode++});
@@ -85,6 +88,7 @@ TEST_F(Answers, SettingsResetInTheControllerMustBeReadBeforeTheyAreWritten) {
 }
 
 TEST_F(Answers, APositionFillsTheReadOuts) {
+    connectByHand();
     answer(30, {63, 1, 127});
     answer(33, {39, 0, 16});
     EXPECT_TRUE(window->tfBrugStand().text().startsWith("359.978036"));
@@ -97,6 +101,7 @@ TEST_F(Answers, APositionFillsTheReadOuts) {
 }
 
 TEST_F(Answers, EachTableEntryAsksForTheNextAndNoneLandsOutsideTheTable) {
+    connectByHand();
     const struct {
         int number;
         const char* request;
@@ -112,6 +117,7 @@ TEST_F(Answers, EachTableEntryAsksForTheNextAndNoneLandsOutsideTheTable) {
 }
 
 TEST_F(Answers, AShortOneBorrowsNothingFromEarlierFrames) {
+    connectByHand();
     const auto shortAnswer = [&](int command, const std::vector<int>& data) {
         answer(99, {2, 2, 2, 2, 2, 2, 2, 2});
         answer(command, data);
@@ -141,6 +147,7 @@ TEST_F(Answers, AShortOneBorrowsNothingFromEarlierFrames) {
 }
 
 TEST_F(Answers, LeavingTheJogRangeStopsThePollingAndWarns) {
+    connectByHand();
     const struct {
         std::vector<int> data;
         bool polling;

@@ -1,9 +1,9 @@
-#include "tests/support/window_test.h"
+#include "tests/support/teaching_test.h"
 
 namespace vek::test {
 namespace {
 
-class ChangeOne : public WindowTest {
+class ChangeOne : public TeachingTest {
 protected:
     // The initials of the buttons that are enabled: blue Start, green, red, Done, Cancel.
     std::string offered() const {
@@ -15,12 +15,13 @@ protected:
     }
 
     void startOn(const char* slot) {
+        if (!state().KWPopen) {
+            connectByHand();
+        }
         click(window->pbStartWijzigen());
         window->PopMenuWijzigen().setCurrentText(slot);
         click(window->PbAfritWijzigStart());
     }
-
-    void bridgeAt(int position) { answer(30, {position / 256, position / 128 % 2, position % 128}); }
 
     // Exit 3 between its neighbours, up to the point where its red side can be saved.
     void saveGreenSideOfExit3() {
@@ -33,19 +34,6 @@ protected:
         sent();
     }
 
-    // Teaches one exit on the other page and starts the upload of the table.
-    void teachAllAndPressDone() {
-        if (!state().KWPopen) {
-            connectByHand();
-        }
-        click(window->pbStartInstellen());
-        click(window->PbAfritBewarenGroen());
-        answerSamples(1000);
-        click(window->PbAfritBewarenRood());
-        answerSamples(9190);
-        click(window->PbAfritGereed());
-    }
-
     void jogFor(PushButton& button, Milliseconds time) {
         press(button);
         run(time);
@@ -55,6 +43,7 @@ protected:
 };
 
 TEST_F(ChangeOne, OffersTheTaughtSlotsAndSendsTheRangeBetweenTheNeighbours) {
+    connectByHand();
     state().afrit = controller.memory.exits;
     state().afrit[2].position = 2000;
     state().afrit[4].position = 3000;
@@ -134,7 +123,7 @@ TEST_F(ChangeOne, WaitsWhileTheWholeTableIsWritten) {
     click(window->PbAfritWijzigBewarenRood());
     answerSamples(9900);
     EXPECT_EQ(offered(), "DC");
-    teachAllAndPressDone();
+    teachOneAndPressDone(); // on the other page, which starts the upload of the table
     EXPECT_EQ(offered(), "C");
     for (int exitNumber = 1; exitNumber <= 47; ++exitNumber) {
         answer(37, {exitNumber});
@@ -147,7 +136,7 @@ TEST_F(ChangeOne, WaitsWhileTheWholeTableIsWritten) {
 
     openWindow(services());
     state().afrit = controller.memory.exits;
-    teachAllAndPressDone();
+    teachOneAndPressDone();
     EXPECT_FALSE(startOffered());
     run(7s);
     EXPECT_EQ(dismissMessages(), QStringList{"Critical error save data"});
@@ -189,6 +178,7 @@ TEST_F(ChangeOne, DoneAndCancelLeaveNoButtonThatActsOnTheExit) {
 
 // The coarse jog buttons are locked during a change, but a jog started before it runs on.
 TEST_F(ChangeOne, DoneAndCancelStopAJogThatStillRuns) {
+    connectByHand();
     for (PushButton* end : {&window->PbAfritWijzigGereed(), &window->PbAfritWijzigAnnuleren()}) {
         window->CboxSchermen().setValue(false);
         click(window->VekPushBInstel2());

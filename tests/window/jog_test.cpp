@@ -1,4 +1,4 @@
-#include "tests/support/window_test.h"
+#include "tests/support/teaching_test.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -8,7 +8,7 @@
 namespace vek::test {
 namespace {
 
-class Jog : public WindowTest {
+class Jog : public TeachingTest {
 protected:
     Jog() { window->CboxSchermen().setValue(false); }
 
@@ -253,22 +253,14 @@ TEST_F(Jog, DisconnectingStopsAButtonJogThatRunsFirst) {
 
 // Its Stop goes with the jog bar, so whatever takes the bar away stops a jog that runs on by itself.
 TEST_F(Jog, TakingTheJogBarAwayStopsACoarseJogFirst) {
-    const auto teachOneExit = [&] {
-        click(window->pbStartInstellen());
-        click(window->PbAfritBewarenGroen());
-        answerSamples(1000);
-        click(window->PbAfritBewarenRood());
-        answerSamples(9190);
-        answer(36, {0});
-    };
     const struct {
         const char* what;
         std::function<void()> before, takeAway;
         const char* after;
     } cases[] = {
         {"an answer 1 while connected", [] {}, [&] { answer(1); }, R"(^32\[0,0\] 20\[\] 51\[\])"},
-        {"Done of the teach-all run", teachOneExit, [&] { click(window->PbAfritGereed()); },
-         R"(^32\[0,0\] 37\[1,)"},
+        {"Done of the teach-all run", [&] { teachOneExit(), answer(36, {0}); },
+         [&] { click(window->PbAfritGereed()); }, R"(^32\[0,0\] 37\[1,)"},
         {"Cancel of a change run", [&] { click(window->pbStartWijzigen()); },
          [&] { click(window->PbAfritWijzigAnnuleren()); }, R"(^32\[0,0\] 31\[1\]$)"},
         {"an unasked answer 36 while teaching", [&] { click(window->pbStartInstellen()); },
@@ -304,9 +296,6 @@ TEST_F(Jog, AfterItsStopTheBridgeIsFollowedUntilItStandsStill) {
         {"Stop", [&] { click(window->VekPushBInstel1()); }, [&] { click(window->VekPushBInstelStop()); }},
         {"< let go", [&] { press(window->VekPushBInstel4()); }, [&] { release(window->VekPushBInstel4()); }},
         {"an arrow key let go", [&] { key(Qt::Key_Left, true); }, [&] { key(Qt::Key_Left, false); }},
-    };
-    const auto bridgeAt = [&](int position) {
-        answer(30, {position / 256, position / 128 % 2, position % 128});
     };
     for (const auto& [what, start, stop] : jogs) {
         connectToJog();
@@ -411,6 +400,7 @@ TEST_F(Jog, ArrowKeysMoveNoControlButACaret) {
 }
 
 TEST_F(Jog, OneLampShowsWhatTheControllerReports) {
+    connectByHand();
     const struct {
         std::vector<int> data;
         const char* lamp;

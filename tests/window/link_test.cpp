@@ -49,6 +49,11 @@ TEST_F(Link, ATickThatComesLateBringsNoFrameForward) {
 }
 
 TEST_F(Link, ReceivedBytesEndTheGapWhenItsTimerIsHeldUp) {
+    connectByHand();
+    // The line falls quiet, up to a whole second and so to a tick of the sender.
+    run(2s - std::chrono::duration_cast<Milliseconds>(clock.now()) % 1s);
+    const auto start = std::chrono::duration_cast<Milliseconds>(clock.now());
+    serial.writeTimes.clear();
     for (int count = 0; count < 3; ++count) {
         window->queueDatagram(Command::Status);
     }
@@ -57,10 +62,11 @@ TEST_F(Link, ReceivedBytesEndTheGapWhenItsTimerIsHeldUp) {
     run(90ms); // the third frame now waits 10 ms for the gap to end
     clock.holdUp(15ms);
     serial.deliver({7});
-    EXPECT_THAT(serial.writeTimes, testing::ElementsAre(50ms, 160ms, 265ms));
+    EXPECT_THAT(serial.writeTimes, testing::ElementsAre(start + 50ms, start + 160ms, start + 265ms));
 }
 
 TEST_F(Link, LampsStayRedUntilTheLineHasBeenQuiet) {
+    connectByHand();
     window->queueDatagram(Command::Status);
     serial.deliver({7});
     run(140ms);
@@ -74,6 +80,7 @@ TEST_F(Link, LampsStayRedUntilTheLineHasBeenQuiet) {
 }
 
 TEST_F(Link, AFullQueueSaysWhatItDropsAndStillTakesAnEmergencyStop) {
+    connectByHand();
     for (int burst = 0; burst < 6; ++burst) {
         answer(1);
     }
@@ -274,6 +281,8 @@ TEST_F(Link, TheLogHasEveryByteAndWithItsSwitchOnEveryDatagram) {
 }
 
 TEST_F(Link, EachClearButtonEmptiesItsOwnList) {
+    connectByHand();
+    window->vekListboxCommunicatie().deleteAllRows();
     window->Listbox1().addRow("computed");
     answer(31, {48, 0, 0, 0, 0});
     click(window->vekPbCommunicatieScherm());

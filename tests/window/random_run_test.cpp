@@ -158,9 +158,6 @@ private:
 
     // Delivers a stray answer, of which no sample may go into the mean. A closed port hears nothing.
     void deliverStray(const Bytes& bytes, int command, const std::vector<int>& data) {
-        if (!serial.isOpen()) {
-            return;
-        }
         const std::optional<AveragingRun> before = state().averagingRun;
         const auto sums = std::pair(state().waardeHiGem, state().waardeLoGem);
         serial.deliver(bytes);

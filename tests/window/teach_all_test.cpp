@@ -1,4 +1,4 @@
-#include "tests/support/window_test.h"
+#include "tests/support/teaching_test.h"
 
 #include "exits/table_computation.h"
 
@@ -8,50 +8,17 @@ namespace {
 using sim::Fault;
 using testing::HasSubstr;
 
-class TeachAll : public WindowTest {
+class TeachAll : public TeachingTest {
 protected:
-    // The initials of the buttons that are enabled: green, red, Done, Cancel, stop.
-    std::string offered() const {
+    // The initials of the buttons that are enabled: green, red, Done, Cancel, stop. With `within`, those
+    // that the run offers behind that ancestor, which may be locked.
+    std::string offered(const QWidget* within = nullptr) const {
         return enabledAmong({{"PbAfritBewarenGroen", 'G'},
                              {"PbAfritBewarenRood", 'R'},
                              {"PbAfritGereed", 'D'},
                              {"PbAfritAnnuleren", 'C'},
-                             {"PbAfritNoodstop", 'S'}});
-    }
-
-    // Teaching starts only on a connection; the test plays the controller unless one is attached.
-    void start() {
-        if (!state().KWPopen) {
-            connectByHand();
-        }
-        click(window->pbStartInstellen());
-        sent();
-    }
-
-    // Returns what is sent after the requests for samples.
-    std::string save(BevelButton& button, Position position) {
-        click(button);
-        if (controllerAttached) {
-            controller.bridge = sim::Bridge(position);
-            settle();
-        } else {
-            answerSamples(position);
-        }
-        const std::string samples = "35[1] 35[2] 35[3] 35[4] 35[5] 35[6] 35[7] 35[8] 35[9] 35[10] ";
-        const std::string frames = sent();
-        EXPECT_THAT(frames, testing::StartsWith(samples));
-        return frames.substr(samples.size());
-    }
-
-    void teach(Position green, Position red) {
-        save(window->PbAfritBewarenGroen(), green);
-        save(window->PbAfritBewarenRood(), red);
-    }
-
-    void teachOneAndPressDone() {
-        start();
-        teach(1000, 9190);
-        click(window->PbAfritGereed());
+                             {"PbAfritNoodstop", 'S'}},
+                            within);
     }
 
     static int occurrences(const std::string& frames, const char* part) {
@@ -187,7 +154,9 @@ TEST_F(TeachAll, AReconnectLetsTheRunGoOnWhereItStood) {
         dismissMessages();
         run(5s);
         controller.line.takeOutput(); // what the controller said meanwhile reached nobody
-        EXPECT_EQ(offered(), "") << what << ": nothing while the tabs are locked";
+        EXPECT_FALSE(window->TabPanel1().isEnabled()) << what << ": the tabs are locked";
+        EXPECT_NE(state().InstelFase, TeachPhase::Idle) << what << ": the run goes on";
+        EXPECT_EQ(offered(&window->TabPanel1()), offeredAgain) << what << ": the run stands where it stood";
 
         click(window->comPBStart());
         settle();
@@ -256,6 +225,7 @@ TEST_F(TeachAll, CancelEndsTheMeasurementAndLeavesNothingToPress) {
 }
 
 TEST_F(TeachAll, NothingCanBeSavedBeforeTheStart) {
+    connectByHand();
     answer(32, {0, 0});
     EXPECT_EQ(offered(), "");
     answer(36, {0});
@@ -308,6 +278,7 @@ TEST_F(TeachAll, TheUploadSurvivesABadLine) {
 }
 
 TEST_F(TeachAll, OnlyTheAwaitedAcknowledgementDrivesTheUpload) {
+    connectByHand();
     answer(37, {0});
     answer(37, {5});
     EXPECT_EQ(sent(), "");
