@@ -67,7 +67,7 @@ void WinHoofd::connectionEnded() {
     showChosenPanel(*this);
     stopPolling();
     forgetSettings();
-    forgetResetCode(*this);
+    forgetResetCode();
     offerTeachStart(*this);
     pauseUpload(*this);
     endMoveWithoutReport(*this);

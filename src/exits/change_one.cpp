@@ -188,6 +188,8 @@ void WinHoofd::PopMenuWijzigen_Change(PopupMenu& menu) {
 }
 
 void WinHoofd::PbAfritWijzigStart_Action(BevelButton& button) {
+    // The turn to the exit must not meet a jog that runs on, and its measurements must meet none.
+    stopJogBeforeMove(*this);
     button.setEnabled(false);
     PopMenuWijzigen().setEnabled(false);
     PbAfritWijzigNoodstop().setEnabled(true);

@@ -39,9 +39,9 @@ void offerFactoryReset(WinHoofd& window) {
     window.tfFabrieksInstellingenVerificatie().setBackColor(ready ? colour::ready : colour::white);
 }
 
-void forgetResetCode(WinHoofd& window) {
-    window.tfFabrieksInstellingenVerificatie().showText({});
-    offerFactoryReset(window);
+void WinHoofd::forgetResetCode() {
+    tfFabrieksInstellingenVerificatie().showText({});
+    offerFactoryReset(*this);
 }
 
 void WinHoofd::CboxFabriekMotor_Action(CheckBox& box) {
@@ -72,7 +72,7 @@ void WinHoofd::PbFabrieksInstelling_Action(BevelButton&) {
     }
     CboxFabriekMotor().setValue(false);
     CboxFabriekAfritten().setValue(false);
-    forgetResetCode(*this);
+    forgetResetCode();
     showCodePrompt(*this, false);
 }
 

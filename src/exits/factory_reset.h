@@ -9,7 +9,4 @@ namespace vek {
 // Arms or disarms RESET as things stand now; the field turns green while it is armed.
 void offerFactoryReset(WinHoofd& window);
 
-// The code was typed for a connection that has ended.
-void forgetResetCode(WinHoofd& window);
-
 } // namespace vek

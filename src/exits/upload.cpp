@@ -109,7 +109,11 @@ void WinHoofd::TimerDatagram37_Action(Timer&) {
         state.timerDatagram37Flag = true;
         uploadAfritten();
     } else {
+        // The run is over: its controls went with the start of the upload.
         stopUpload(*this);
+        state.InstelFase = TeachPhase::Idle;
+        state.procedureJogRange.reset();
+        offerChangeButtons(*this);
         showMessage("Critical error save data");
     }
 }

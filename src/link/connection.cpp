@@ -54,6 +54,7 @@ void requestDisconnect(WinHoofd& window) {
     window.queueDatagram(Command::Disconnect);
     offerPortChoice(window, true);
     window.TabPanel1().setEnabled(false);
+    window.forgetResetCode();
     window.CboxSchermen().setValue(window.CboxSchermen().isChecked());
 }
 

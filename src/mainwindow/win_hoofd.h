@@ -168,6 +168,8 @@ public:
     void tfWijzigAfritHuidig_TextChange(TextField&);
 
     // exits/factory_reset.cpp
+    // The code was typed for a connection that ends, or is to end.
+    void forgetResetCode();
     void CboxFabriekMotor_Action(CheckBox&);
     void CboxFabriekAfritten_Action(CheckBox&);
     void PbFabrieksInstelling_Action(BevelButton&);

@@ -82,6 +82,14 @@ void WindowTest::answer(int command, const std::vector<int>& data) {
     serial.deliver(frameOf(command, data));
 }
 
+void WindowTest::answerExitTable(const ExitTable& table) {
+    for (int number = firstExit; number <= lastExit; ++number) {
+        const ExitEntry entry = table[number];
+        const ValueTriple position = ValueTriple::of(entry.position);
+        answer(31, {number, position.high, position.flag, position.low, static_cast<int>(entry.state)});
+    }
+}
+
 void WindowTest::answerSamples(Position position) {
     for (int number = 1; number <= 10; ++number) {
         answer(35, {number, position / 256, position / 128 % 2, position % 128});

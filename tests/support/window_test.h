@@ -41,6 +41,9 @@ protected:
     // Opens the port and answers the connect request, so that the test goes on playing the controller.
     void connectByHand();
     void answer(int command, const std::vector<int>& data = {});
+    // A table, the simulated controller's by default, entry by entry as a read brings it.
+    void answerExitTable(const ExitTable& table);
+    void answerExitTable() { answerExitTable(controller.memory.exits); }
     // Ten samples of one position.
     void answerSamples(Position position);
     // The answer to a request for the position.

@@ -14,10 +14,17 @@ protected:
                              {"PbAfritWijzigAnnuleren", 'C'}});
     }
 
-    void startOn(const char* slot) {
+    // A change starts only on a table read whole: this reads the one that the test has set.
+    void readTable() {
         if (!state().KWPopen) {
             connectByHand();
         }
+        answerExitTable(ExitTable(state().afrit));
+        sent();
+    }
+
+    void startOn(const char* slot) {
+        readTable();
         click(window->pbStartWijzigen());
         window->PopMenuWijzigen().setCurrentText(slot);
         click(window->PbAfritWijzigStart());
@@ -47,6 +54,7 @@ TEST_F(ChangeOne, OffersTheTaughtSlotsAndSendsTheRangeBetweenTheNeighbours) {
     state().afrit = controller.memory.exits;
     state().afrit[2].position = 2000;
     state().afrit[4].position = 3000;
+    readTable();
     click(window->pbStartWijzigen());
     EXPECT_EQ(window->PopMenuWijzigen().rows().join(' '), "1 3 5 7 13 20");
     EXPECT_EQ(offered(), "C");
@@ -119,23 +127,21 @@ TEST_F(ChangeOne, DoneWaitsForTheRedMean) {
 
 TEST_F(ChangeOne, WaitsWhileTheWholeTableIsWritten) {
     const auto startOffered = [&] { return window->pbStartWijzigen().isEnabled(); };
-    saveGreenSideOfExit3();
-    click(window->PbAfritWijzigBewarenRood());
-    answerSamples(9900);
-    EXPECT_EQ(offered(), "DC");
-    teachOneAndPressDone(); // on the other page, which starts the upload of the table
-    EXPECT_EQ(offered(), "C");
+    readTable();
+    teachOneAndPressDone();
+    EXPECT_FALSE(startOffered());
     for (int exitNumber = 1; exitNumber <= 47; ++exitNumber) {
         answer(37, {exitNumber});
     }
-    EXPECT_EQ(offered(), "C");
+    EXPECT_FALSE(startOffered());
     answer(37, {48});
-    EXPECT_EQ(offered(), "DC") << "the upload has ended";
-    click(window->PbAfritWijzigAnnuleren());
+    EXPECT_FALSE(startOffered()) << "the upload has ended, and the table is read back";
+    answerExitTable();
     EXPECT_TRUE(startOffered());
 
     openWindow(services());
     state().afrit = controller.memory.exits;
+    readTable();
     teachOneAndPressDone();
     EXPECT_FALSE(startOffered());
     run(7s);
@@ -171,35 +177,40 @@ TEST_F(ChangeOne, DoneAndCancelLeaveNoButtonThatActsOnTheExit) {
         EXPECT_FALSE(window->RectBedienInstelingen().isEnabled());
         EXPECT_TRUE(window->VekPushBInstel1().isEnabledTo(&window->RectBedienInstelingen()));
     }
+    readTable();
     click(window->pbStartWijzigen());
     bridgeAt(9900);
     EXPECT_EQ(offered(), "C") << "inside the old range, but no exit is chosen";
 }
 
-// The coarse jog buttons are locked during a change, but a jog started before it runs on.
-TEST_F(ChangeOne, DoneAndCancelStopAJogThatStillRuns) {
-    connectByHand();
-    for (PushButton* end : {&window->PbAfritWijzigGereed(), &window->PbAfritWijzigAnnuleren()}) {
-        window->CboxSchermen().setValue(false);
-        click(window->VekPushBInstel2());
-        saveGreenSideOfExit3();
-        click(window->PbAfritWijzigBewarenRood());
-        answerSamples(9900);
-        bridgeAt(9901);
-        sent();
-        click(*end);
-        EXPECT_THAT(sent(), testing::ContainsRegex(R"(^(38\[[0-9,]+\] )*32\[0,0\] 31\[1\]$)"))
-            << qPrintable(end->objectName());
-    }
+// The coarse jog buttons are locked during a change, and a jog started before it ends before the turn.
+TEST_F(ChangeOne, AJogStartedBeforeTheChangeEndsBeforeItsTurn) {
+    state().afrit = controller.memory.exits;
+    readTable();
+    window->CboxSchermen().setValue(false);
+    click(window->VekPushBInstel2());
+    sent();
+    startOn("3");
+    EXPECT_THAT(sent(), testing::ContainsRegex(R"(^32\[0,0\] 41\[[0-9,]+\] 5\[1,3\])"));
 }
 
-TEST_F(ChangeOne, ACancelDuringTeachingLeavesItsPanelsAlone) {
-    connectByHand();
-    click(window->pbStartInstellen());
+// Each procedure holds the other back, so that no mean, jog range or panel of one reaches the other.
+TEST_F(ChangeOne, OneProcedureRunsAtATime) {
+    const auto offers = [&] {
+        return enabledAmong({{"pbStartInstellen", 'T'}, {"pbStartWijzigen", 'W'}});
+    };
+    readTable();
+    EXPECT_EQ(offers(), "TW");
     click(window->pbStartWijzigen());
+    EXPECT_EQ(offers(), "");
     click(window->PbAfritWijzigAnnuleren());
-    EXPECT_TRUE(window->VekPushBInstel().isEnabled() && window->PbAfritBewarenGroen().isEnabled());
-    EXPECT_FALSE(window->vekPbStart().isEnabled());
+    answerExitTable();
+    EXPECT_EQ(offers(), "TW");
+    start();
+    EXPECT_EQ(offers(), "");
+    click(window->PbAfritAnnuleren());
+    answerExitTable();
+    EXPECT_EQ(offers(), "W") << "teaching runs once in a program run";
 }
 
 TEST_F(ChangeOne, AMeanGoesOnlyToTheProcedureThatAskedForIt) {
@@ -209,15 +220,6 @@ TEST_F(ChangeOne, AMeanGoesOnlyToTheProcedureThatAskedForIt) {
     click(window->PbAfritWijzigAnnuleren());
     answerSamples(9900);
     EXPECT_EQ(sent(), "35[1] 31[1]");
-
-    click(window->pbStartInstellen());
-    click(window->PbAfritBewarenGroen());
-    click(window->pbStartWijzigen());
-    click(window->PbAfritWijzigAnnuleren());
-    click(window->pbStartWijzigen());
-    answerSamples(5000);
-    EXPECT_THAT(sent(), testing::EndsWith("35[10] 36[51,1,7]"));
-    EXPECT_EQ(offered(), "C");
 }
 
 } // namespace

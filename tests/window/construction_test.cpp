@@ -121,6 +121,7 @@ TEST_F(Construction, TabFollowsTheTabIndexesNotTheOrderOfCreation) {
         return names.join(' ');
     };
     connectByHand();
+    answerExitTable();
     answer(51, {0, 0, 15, 0, 15, 0, 0, 1});
     answer(52, {0, 0, 0, 0, 0, 1});
     EXPECT_EQ(stopsAfter(window->comPopmPoort(), 5),

@@ -24,6 +24,15 @@ protected:
         sent();
     }
 
+    // What was sent, without the position requests that follow a bridge to rest after its stop.
+    std::string orders() {
+        std::string frames = " " + sent() + " ";
+        for (std::size_t at; (at = frames.find(" 30[] ")) != std::string::npos;) {
+            frames.erase(at, 5);
+        }
+        return frames.substr(1, frames.size() - std::min<std::size_t>(frames.size(), 2));
+    }
+
     void holdAndLetGo(PushButton& button) {
         press(button);
         run(220ms);
@@ -32,20 +41,23 @@ protected:
 };
 
 TEST_F(Jog, CoarseButtonsRunOnAndPollUntilStop) {
-    const std::pair<const char*, const char*> buttons[] = {{"VekPushInstelB", "32[3,2]"},
-                                                           {"VekPushBInstel3", "32[2,2]"},
-                                                           {"VekPushBInstel1", "32[2,1]"},
-                                                           {"VekPushBInstel2", "32[3,1]"}};
+    connectToJog();
+    const std::pair<const char*, const char*> buttons[] = {{"VekPushInstelB", R"(32\[3,2\])"},
+                                                           {"VekPushBInstel3", R"(32\[2,2\])"},
+                                                           {"VekPushBInstel1", R"(32\[2,1\])"},
+                                                           {"VekPushBInstel2", R"(32\[3,1\])"}};
     for (const auto& [name, order] : buttons) {
         click(window->control<PushButton>(name));
         run(450ms);
         click(window->VekPushBInstelStop());
         run(1s);
-        EXPECT_EQ(sent(), std::string(order) + " 30[] 30[] 32[0,0]");
+        // The stop is followed by the requests that follow the bridge to rest.
+        EXPECT_THAT(sent(), testing::MatchesRegex(std::string(order) + R"(( 30\[\]){2,3} 32\[0,0\]( 30\[\])*)"));
     }
 }
 
 TEST_F(Jog, AHeldButtonGetsExactlyOneStopHoweverThePressEnds) {
+    connectToJog();
     PushButton& button = window->VekPushBInstel();
     QWidget otherWindow;
     const std::pair<const char*, std::function<void()>> endings[] = {
@@ -59,17 +71,17 @@ TEST_F(Jog, AHeldButtonGetsExactlyOneStopHoweverThePressEnds) {
     for (const auto& [what, end] : endings) {
         press(button);
         QTest::mouseClick(&button, Qt::RightButton);
-        EXPECT_EQ(sent(), "32[1,1]") << what;
+        EXPECT_EQ(orders(), "32[1,1]") << what;
         end();
         QApplication::processEvents();
-        EXPECT_EQ(sent(), "32[0,0] 30[]") << what;
+        EXPECT_EQ(sent().substr(0, 12), "32[0,0] 30[]") << what;
 
         release(button);
         dismissMessages();
         window->menuBar()->actions().first()->menu()->close();
         window->CboxSchermen().setValue(false);
         run(1s);
-        EXPECT_EQ(sent(), "") << what;
+        EXPECT_EQ(orders(), "") << what;
     }
 }
 
@@ -86,25 +98,27 @@ TEST_F(Jog, AHeldButtonIsStoppedWhenTheRangeWarningInterruptsIt) {
 }
 
 TEST_F(Jog, ArrowKeysSendOneStartAndOneStop) {
+    connectToJog();
     key(Qt::Key_Right, true);
     key(Qt::Key_Right, false, true);
     key(Qt::Key_Right, true, true);
     key(Qt::Key_Left, true);
     key(Qt::Key_Right, false);
-    EXPECT_EQ(sent(), "30[1,1]");
+    EXPECT_EQ(orders(), "30[1,1]");
     key(Qt::Key_Left, false);
-    EXPECT_EQ(sent(), "30[0,0]");
+    EXPECT_EQ(orders(), "30[0,0]");
 
     QTest::keyPress(window->windowHandle(), Qt::Key_Right);
     key(Qt::Key_Left, true);
-    EXPECT_EQ(sent(), "30[2,1]") << "left wins";
+    EXPECT_EQ(orders(), "30[2,1]") << "left wins";
 }
 
 TEST_F(Jog, AHeldKeyIsStoppedWhenItsReleaseWouldGoElsewhere) {
+    connectToJog();
     key(Qt::Key_Left, true);
     window->showMessage("stop");
     key(Qt::Key_Left, true, true);
-    EXPECT_EQ(sent(), "30[2,1] 30[0,0]");
+    EXPECT_EQ(orders(), "30[2,1] 30[0,0]");
     dismissMessages();
 
     key(Qt::Key_Left, true);
@@ -112,10 +126,11 @@ TEST_F(Jog, AHeldKeyIsStoppedWhenItsReleaseWouldGoElsewhere) {
     otherWindow.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&otherWindow));
     run(220ms);
-    EXPECT_EQ(sent(), "30[2,1] 30[0,0]");
+    EXPECT_EQ(orders(), "30[2,1] 30[0,0]");
 }
 
 TEST_F(Jog, ArrowKeysWalkThroughAnOpenMenuAndStartNoJog) {
+    connectToJog();
     const auto openMenu = [] { return QApplication::activePopupWidget(); };
     QMenu& file = *window->menuBar()->actions().at(0)->menu();
     QMenu& edit = *window->menuBar()->actions().at(1)->menu();
@@ -133,22 +148,23 @@ TEST_F(Jog, ArrowKeysWalkThroughAnOpenMenuAndStartNoJog) {
     }
     ASSERT_EQ(openMenu(), nullptr);
     key(Qt::Key_Right, false);
-    EXPECT_EQ(sent(), "");
+    EXPECT_EQ(orders(), "");
     key(Qt::Key_Right, true);
     key(Qt::Key_Right, false);
-    EXPECT_EQ(sent(), "30[1,1] 30[0,0]") << "once the menus have let go";
+    EXPECT_EQ(orders(), "30[1,1] 30[0,0]") << "once the menus have let go";
 
     key(Qt::Key_Left, true);
     file.popup(window->mapToGlobal(QPoint()));
     ASSERT_EQ(openMenu(), &file);
     key(Qt::Key_Left, false);
-    EXPECT_EQ(sent(), "30[2,1] 30[0,0]") << "held before the menu opened";
+    EXPECT_EQ(orders(), "30[2,1] 30[0,0]") << "held before the menu opened";
     file.close();
 }
 
 // Another program that grabs the keyboard for a moment, a window manager switching windows, takes the
 // release, and the window may never learn of it.
 TEST_F(Jog, AKeyThatTheSystemHasUpIsStoppedWithoutItsRelease) {
+    connectToJog();
     constexpr quint32 leftArrow = 113;
     const auto send = [&](QEvent::Type type) {
         QKeyEvent event(type, Qt::Key_Left, {}, leftArrow, 0, 0);
@@ -169,13 +185,14 @@ TEST_F(Jog, AKeyThatTheSystemHasUpIsStoppedWithoutItsRelease) {
         send(QEvent::KeyPress);
         keysDown = down;
         run(500ms);
-        EXPECT_EQ(sent(), frames) << what;
+        EXPECT_EQ(orders(), frames) << what;
         send(QEvent::KeyRelease);
         sent();
     }
 }
 
 TEST_F(Jog, AKeypadArrowThatComesUpAsADigitIsReleased) {
+    connectToJog();
     constexpr quint32 scanCode = 83;
     for (const auto& [type, key] :
          {std::pair(QEvent::KeyPress, Qt::Key_Left), {QEvent::KeyRelease, Qt::Key_4}}) {
@@ -261,17 +278,17 @@ TEST_F(Jog, TakingTheJogBarAwayStopsACoarseJogFirst) {
         {"an answer 1 while connected", [] {}, [&] { answer(1); }, R"(^32\[0,0\] 20\[\] 51\[\])"},
         {"Done of the teach-all run", [&] { teachOneExit(), answer(36, {0}); },
          [&] { click(window->PbAfritGereed()); }, R"(^32\[0,0\] 37\[1,)"},
-        {"Cancel of a change run", [&] { click(window->pbStartWijzigen()); },
-         [&] { click(window->PbAfritWijzigAnnuleren()); }, R"(^32\[0,0\] 31\[1\]$)"},
+        {"Cancel of a change run", [&] { answerExitTable(), sent(), click(window->pbStartWijzigen()); },
+         [&] { click(window->PbAfritWijzigAnnuleren()); }, R"(^32\[0,0\] 31\[1\]( 30\[\])*$)"},
         {"an unasked answer 36 while teaching", [&] { click(window->pbStartInstellen()); },
          [&] { answer(36, {1}); }, R"(^32\[0,0\])"},
-        {"the program's move after a save", [&] { click(window->pbStartInstellen()); },
+        {"a save while it runs, which measures no standing bridge", [&] { click(window->pbStartInstellen()); },
          [&] {
              click(window->PbAfritBewarenGroen());
              answerSamples(1000);
              answer(36, {1});
          },
-         R"( 35\[10\] 32\[0,0\] 36\[)"},
+         R"( 35\[10\] 32\[0,0\]( 30\[\])*$)"},
     };
     for (const auto& [what, before, takeAway, after] : cases) {
         openWindow(services());
@@ -338,17 +355,12 @@ TEST_F(Jog, NoJogStartsFromTheDisconnectRequestToTheNextConnection) {
     connectToJog();
     click(window->comPBStart());
     EXPECT_EQ(sent(), "2[]");
-    for (PushButton* coarse : {&window->VekPushInstelB(), &window->VekPushBInstel3(),
-                               &window->VekPushBInstel1(), &window->VekPushBInstel2()}) {
-        click(*coarse);
-    }
-    holdAndLetGo(window->VekPushBInstel4());
-    holdAndLetGo(window->VekPushBInstel());
+    EXPECT_FALSE(window->VekPushBInstel2().isEnabledTo(window.get())) << "the jog bar is locked";
+    window->VekPushBInstel2_Action(window->VekPushBInstel2());
     key(Qt::Key_Left, true);
     key(Qt::Key_Left, false);
     run(1s);
-    EXPECT_EQ(sent(), "32[0,0] 30[] 32[0,0] 30[] 30[0,0]")
-        << "releases may stop, but nothing starts or polls";
+    EXPECT_EQ(sent(), "30[0,0]") << "a release may stop, but nothing starts or polls";
 
     answer(2);
     key(Qt::Key_Right, true);
@@ -356,7 +368,12 @@ TEST_F(Jog, NoJogStartsFromTheDisconnectRequestToTheNextConnection) {
     EXPECT_EQ(sent(), "30[0,0]");
     click(window->comPBStart());
     key(Qt::Key_Right, true);
-    EXPECT_EQ(sent(), "1[] 30[1,1]") << "the next connection jogs again";
+    key(Qt::Key_Right, false);
+    EXPECT_EQ(sent(), "1[] 30[0,0]") << "not before the controller has confirmed the connection";
+    answer(1);
+    sent();
+    key(Qt::Key_Right, true);
+    EXPECT_EQ(sent(), "30[1,1]") << "the next connection jogs again";
 }
 
 TEST_F(Jog, AStopThatFoundThePortClosedGoesOutOnTheNextConnection) {
@@ -381,13 +398,14 @@ TEST_F(Jog, AStopThatFoundThePortClosedGoesOutOnTheNextConnection) {
 }
 
 TEST_F(Jog, ArrowKeysMoveNoControlButACaret) {
+    connectToJog();
     const auto pressRightOn = [&](QWidget& control) {
         reveal(control);
         control.setFocus();
         key(Qt::Key_Right, true);
         key(Qt::Key_Right, false);
         EXPECT_TRUE(control.hasFocus());
-        EXPECT_EQ(sent(), "30[1,1] 30[0,0]");
+        EXPECT_EQ(orders(), "30[1,1] 30[0,0]");
     };
     pressRightOn(window->vekButtonHaalWaardenOP());
     pressRightOn(window->vekSliderPWM());

@@ -135,11 +135,8 @@ TEST_F(Languages, ASwitchShowsTheInstructionOfTheStepInProgress) {
          },
          {TeachRedSide, TeachFinish},
          {ChangeIntro}},
-        {"a change started",
-         [&] { click(window->pbStartWijzigen()); },
-         {TeachRedSide, TeachFinish},
-         {ChangeChoose}},
-        {"taught", [&] { click(window->PbAfritAnnuleren()); }, {}, {ChangeChoose}},
+        {"cancelled", [&] { click(window->PbAfritAnnuleren()); }, {}, {ChangeIntro}},
+        {"a change started", [&] { settle(), click(window->pbStartWijzigen()); }, {}, {ChangeChoose}},
     };
     connectController();
     for (const auto& [what, step, teaching, changing] : steps) {

@@ -5,19 +5,20 @@ namespace {
 
 using Link = WindowTest;
 
+// Stops, which may be queued before any connection.
 TEST_F(Link, SendsInOrderOnEverySecondTick) {
-    for (int number = 1; number <= 3; ++number) {
-        window->queueDatagram(Command::ExitTableRead, {number});
+    for (int kind = 1; kind <= 3; ++kind) {
+        window->queueDatagram(Command::StopOrder, {kind});
     }
     std::vector<std::string> ticks;
     for (int tick = 1; tick <= 8; ++tick) {
         if (tick == 8) {
-            window->queueDatagram(Command::Status);
+            window->queueDatagram(Command::StopOrder);
         }
         clock.advance(50ms);
         ticks.push_back(describeFrames(std::exchange(serial.written, {})));
     }
-    EXPECT_THAT(ticks, testing::ElementsAre("31[1]", "", "31[2]", "", "31[3]", "", "", "3[]"));
+    EXPECT_THAT(ticks, testing::ElementsAre("8[1]", "", "8[2]", "", "8[3]", "", "", "8[]"));
 }
 
 TEST_F(Link, ATickThatComesLateBringsNoFrameForward) {
@@ -35,7 +36,7 @@ TEST_F(Link, ATickThatComesLateBringsNoFrameForward) {
         const auto start = std::chrono::duration_cast<Milliseconds>(clock.now());
         serial.writeTimes.clear();
         for (int count = 0; count < 5; ++count) {
-            window->queueDatagram(Command::Status);
+            window->queueDatagram(Command::StopOrder);
         }
         run(busyFrom);
         clock.holdUp(busyFor);
@@ -274,9 +275,9 @@ TEST_F(Link, TheLogHasEveryByteAndWithItsSwitchOnEveryDatagram) {
 
     answer(2);
     log.deleteAllRows();
-    window->queueDatagram(Command::Position);
+    window->queueDatagram(jogStop);
     sent();
-    EXPECT_EQ(rowsOf(log).join('|'), "Port closed, datagram not sent: 193 30 0 95")
+    EXPECT_EQ(rowsOf(log).join('|'), "Port closed, datagram not sent: 193 32 2 0 0 99")
         << "a frame that found the port closed reached nobody";
 }
 

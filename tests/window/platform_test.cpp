@@ -103,6 +103,9 @@ TEST_F(Platform, MessageBoxesQueueUpWhileTheLinkGoesOn) {
 }
 
 TEST_F(Platform, ReturnPressesOnlyTheDefaultButtonThatHasTheFocus) {
+    connectByHand();
+    answerExitTable();
+    sent();
     const auto pressReturnOn = [&](QWidget& control) {
         reveal(control);
         control.setFocus();

@@ -217,7 +217,8 @@ TEST_F(TeachAll, CancelEndsTheMeasurementAndLeavesNothingToPress) {
     click(window->PbAfritBewarenGroen());
     click(window->PbAfritAnnuleren());
     answerSamples(5000);
-    EXPECT_EQ(sent(), "35[1] 32[0,0] 31[1] 40[0]");
+    // Then the bridge is followed to rest.
+    EXPECT_THAT(sent(), testing::MatchesRegex(R"(35\[1\] 32\[0,0\] 31\[1\] 40\[0\]( 30\[\])*)"));
     EXPECT_TRUE(window->vekPbStart().isEnabled() && !window->VekPushBInstel().isEnabled());
     for (const auto* control : window->RoundRAfritInstel().findChildren<QWidget*>()) {
         EXPECT_TRUE(control->isHidden()) << qPrintable(control->objectName());
