@@ -13,9 +13,13 @@ class Bridge {
 public:
     explicit Bridge(Position position) : position_(position) {}
 
+    // How long the bridge runs on after halt(), slowing evenly to a standstill: at full speed v it comes
+    // to rest v * coasting / 2 further on. None stops it dead, where it stands.
+    std::chrono::milliseconds coasting{};
+
     void run(Direction direction, double speed);
     void runTo(Position target, Direction direction, double speed);
-    void halt() { velocity_ = 0; }
+    void halt();
     void advance(std::chrono::milliseconds time);
 
     Position position() const;
@@ -24,6 +28,7 @@ public:
 private:
     double position_;
     double velocity_ = 0;
+    double slowing_ = 0; // positions a second, each second, while it coasts
     std::optional<double> wayLeft_;
 };
 

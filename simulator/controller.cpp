@@ -206,7 +206,10 @@ void Controller::jog(const Payload& data) {
     }
     begin(jogSpeeds[*speed] == 0 ? Move::None : Move::Jog);
     jogOrder_ = {Command::JogOrder, data};
-    bridge.run(*direction, jogSpeeds[*speed]);
+    // A stop lets the bridge coast, as any end of a move does.
+    if (jogSpeeds[*speed] > 0) {
+        bridge.run(*direction, jogSpeeds[*speed]);
+    }
     line.send({Command::JogOrder, data});
 }
 

@@ -34,6 +34,8 @@ public:
     void advance(std::chrono::milliseconds time);
     // The order that started the jog that runs, a button's or an arrow key's.
     std::optional<Datagram> jog() const;
+    // The bridge is on its way to an exit or a position that it was sent to.
+    bool turns() const { return (move_ == Move::ToExit || move_ == Move::ToPosition) && bridge.moving(); }
     // A jog can end unasked, as at the edge of its range; this ends one so, and reports it so.
     void endJog();
 

@@ -36,6 +36,11 @@ void FaultyLine::hangUp() {
     held_.clear();
 }
 
+bool FaultyLine::clean() const {
+    return !silent_ && held_.empty() &&
+           std::ranges::all_of(faults_, [](const auto& entry) { return entry.second.empty(); });
+}
+
 void FaultyLine::send(const Datagram& answer) {
     std::deque<Strike>& faults = faults_[answer.command];
     const auto fits = std::ranges::find_if(

@@ -32,6 +32,8 @@ public:
     void hangUp();
     void recover() { silent_ = hungUp_ = false; }
     bool hungUp() const { return hungUp_; }
+    // Every answer goes out as sent, now and later: nothing is struck, held back or kept silent.
+    bool clean() const;
 
     void send(const Datagram& answer);
     // Lets the answers that have been held back long enough go.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace vek::test {
 namespace {
 
@@ -72,6 +74,36 @@ TEST(Simulator, KnowsTheJogThatRuns) {
     EXPECT_EQ(jogging(), "");
     EXPECT_FALSE(controller.bridge.moving());
     EXPECT_EQ(describeFrames(controller.line.takeOutput()), "32[0,0]");
+}
+
+// A coasting bridge runs on after a stop, ever slower, so that a position asked at once is short of its
+// rest; one that doesn't coast stands where it was stopped.
+TEST(Simulator, CoastsAfterAStopOnlyWhenToldTo) {
+    for (const auto coasting : {0ms, 250ms}) {
+        sim::Controller controller;
+        controller.bridge.coasting = coasting;
+        controller.receive(frameOf(32, {3, 1}));
+        controller.advance(1s);
+        controller.receive(frameOf(32, {0, 0}));
+        EXPECT_FALSE(controller.jog());
+        const int stoppedAt = controller.bridge.position();
+        std::vector<int> ways;
+        for (int slice = 0; slice < 10; ++slice) {
+            const int before = controller.bridge.position();
+            controller.advance(50ms);
+            ways.push_back(sim::distanceRight(before, controller.bridge.position()));
+        }
+        const int runOn = sim::distanceRight(stoppedAt, controller.bridge.position());
+        EXPECT_FALSE(controller.bridge.moving());
+        if (coasting == 0ms) {
+            EXPECT_EQ(runOn, 0);
+        } else {
+            EXPECT_GE(runOn, 150);
+            EXPECT_LE(runOn, 250);
+            EXPECT_TRUE(std::ranges::is_sorted(ways, std::greater{})) << testing::PrintToString(ways);
+            EXPECT_GT(ways[0], ways[3]);
+        }
+    }
 }
 
 TEST(Simulator, FindsRequestsThatComeInPiecesAmongNoise) {
