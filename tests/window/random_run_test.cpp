@@ -11,10 +11,21 @@
 namespace vek::test {
 namespace {
 
-constexpr int maxSteps = 1'000'000;
-constexpr Milliseconds maxTime = 30s;
+// The same run on every machine: a fixed number of steps from each of these seeds. The build with the
+// sanitizers, several times slower, may take fewer.
+constexpr std::array seeds{20261226U, 7U, 1931U, 424242U, 86U, 5551U};
+#ifdef VEK_RANDOM_RUN_STEPS
+constexpr int stepsPerSeed = VEK_RANDOM_RUN_STEPS;
+#else
+constexpr int stepsPerSeed = 16'000;
+#endif
 // All exits are taught once in a window's life, so the run takes a new window now and then.
 constexpr int stepsPerWindow = 4000;
+// A turn's polling asks every 200 ms; this long without a request is no hiccup of the queue.
+constexpr Milliseconds pollPeriod = 200ms;
+constexpr Milliseconds longestPollGap = 1s;
+// After close() the window may stay while the stops that it owes leave.
+constexpr Milliseconds longestQuit = 1s;
 
 // Watches the frames that leave, and fails the test on one that must not.
 struct Watch {
@@ -66,20 +77,34 @@ protected:
         serial.writeTimes.clear();
         framesTimed = 0;
         controller = {};
+        // A heavy bridge that runs on after each stop, so that the read-outs just after one fall short.
+        controller.bridge.coasting = below(2) == 0 ? 250ms : 0ms;
         controller.beforeServing = [this](const Datagram& request) {
             if (const auto jog = controller.jog(); jog && request.command == Command::Disconnect) {
                 ADD_FAILURE() << "the bridge still jogs at " << describe(*jog) << " when 2[] arrives";
             }
+            seeServed(request);
         };
         watch = {.uploadedStates = {}, .counts = watch.counts};
         buttons = window->centralWidget()->findChildren<QAbstractButton*>();
         buttons.removeIf([](const QWidget* button) { return button->objectName().isEmpty(); });
         // From a line that lets procedures run to their end, to one that floods the queue.
-        noisePercent = pick(std::array{2, 10, 40, 90});
+        noisePercent = pick(std::array{0, 2, 10, 40, 90});
+        tableKnown = true;
+        samples.reset();
+        measurements.clear();
+        turnPolling.reset();
+        lastAsked.reset();
+        closed = false;
         connectController();
     }
 
     void step() {
+        // Nothing but time while a turn's polling is watched, so that only the program can end it.
+        if (turnPolling) {
+            pass(100ms);
+            return;
+        }
         if (below(50) == 0) {
             clock.holdUp(1ms * below(150));
         }
@@ -103,8 +128,69 @@ protected:
     }
 
     Watch watch;
+    bool closed = false; // the window was quit, and the run takes a new one
+    int failedAt = 0;
 
 private:
+    // What the controller measured for one mean: its samples' spread, and whether the bridge moved.
+    struct Measurement {
+        int first = 0;
+        int lowest = 0; // from first, either way
+        int highest = 0;
+        bool jogged = false;
+    };
+
+    bool heard() { return serial.isOpen() && controllerAttached && !controller.line.hungUp(); }
+
+    // Holds each change of an exit to what the controller knows when it arrives: a side lies strictly
+    // between its neighbours in the controller's table, and was measured with the bridge at rest.
+    void seeServed(const Datagram& request) {
+        const int position = controller.bridge.position();
+        if (request.command == Command::PositionSample) {
+            const int number = request.data.byte(1).value_or(0);
+            if (number == 1) {
+                samples = Measurement{.first = position};
+            }
+            if (samples) {
+                const int way =
+                    (sim::distanceRight(samples->first, position) + halfTurn) % fullTurn - halfTurn;
+                samples->lowest = std::min(samples->lowest, way);
+                samples->highest = std::max(samples->highest, way);
+                samples->jogged |=
+                    controller.jog().has_value() || (controller.bridge.moving() && !controller.turns());
+            }
+            if (number == 10 && samples) {
+                measurements.push_back(*std::exchange(samples, std::nullopt));
+            }
+        }
+        if (request.command != Command::ExitEntryChange) {
+            return;
+        }
+        const auto number = request.data.byte(1);
+        const auto written = request.data.triple(2);
+        if (!number || !written || *number < firstExit || *number > lastExit) {
+            return;
+        }
+        const int value = written->value();
+        const ExitTable& table = controller.memory.exits;
+        const int below = table[*number == firstExit ? lastExit : *number - 1].position;
+        const int above = table[*number == lastExit ? firstExit : *number + 1].position;
+        const int inside = sim::distanceRight(below, value);
+        EXPECT_TRUE(!tableKnown || (inside > 0 && inside < sim::distanceRight(below, above)))
+            << describe(request) << " lies outside its neighbours " << below << " and " << above
+            << " in the controller's table";
+        // Any mean of a measurement lies within the spread of its samples, their noise aside.
+        const auto explains = [&](const Measurement& taken) {
+            const int from = taken.first + taken.lowest - 3;
+            return sim::distanceRight(from, value) <= taken.highest - taken.lowest + 6;
+        };
+        const bool measured = std::ranges::any_of(measurements, explains);
+        const bool atRest = std::ranges::any_of(
+            measurements, [&](const Measurement& taken) { return explains(taken) && !taken.jogged; });
+        EXPECT_TRUE(!measured || atRest)
+            << describe(request) << " is of a position measured while the bridge jogged or ran on";
+    }
+
     int below(int limit) { return static_cast<int>(random() % limit); }
 
     static std::string describe(const Datagram& datagram) { return describeFrames(frame(datagram)); }
@@ -116,13 +202,18 @@ private:
 
     void pass(Milliseconds time) {
         if (!uploading(state()) && state().InstelFase == TeachPhase::Running) {
-            watch.uploadRuns = false; // it has failed
+            // It has failed, and the controller holds part of the old table.
+            tableKnown &= !std::exchange(watch.uploadRuns, false);
         }
         run(time);
-        for (const std::string& frame : readFrames(takeSent())) {
+        const std::vector<std::string> frames = readFrames(takeSent());
+        for (const std::string& frame : frames) {
             watch.see(frame);
         }
-        seeJogBar();
+        seeTurnPolling(frames, time, std::span(serial.writeTimes).last(frames.size()));
+        if (window->isVisible()) {
+            seeJogBar();
+        }
         const auto& times = serial.writeTimes;
         for (; framesTimed < times.size(); ++framesTimed) {
             EXPECT_TRUE(framesTimed == 0 || times[framesTimed] - times[framesTimed - 1] >= 95ms)
@@ -131,20 +222,65 @@ private:
         }
     }
 
+    // A key let go of during a turn or the program's move follows the bridge to rest, which must not end
+    // the polling of the turn. Only in a window without noise, where no stray answer can end it, and
+    // from a clean line on, while nothing but time passes.
+    void seeTurnPolling(const std::vector<std::string>& frames, Milliseconds time,
+                        std::span<const Milliseconds> times) {
+        for (std::size_t index = 0; index < frames.size(); ++index) {
+            if (frames[index] == "30[]") {
+                lastAsked = times[index];
+            } else if (frames[index] == "1[]" || frames[index] == "2[]") {
+                lastAsked.reset();
+            } else if (frames[index] == "30[0,0]") {
+                // Only a key let go of while the polling ran: a stop owed from the last connection is no
+                // follow-to-rest, and a new connection doesn't know that the bridge turns.
+                keyLetGoWhilePolled = lastAsked && times[index] - *lastAsked <= 2 * pollPeriod;
+            }
+        }
+        const bool watchable = noisePercent == 0 && heard() && controller.line.clean() && state().KWPopen &&
+                               !state().disconnecting && controller.turns();
+        if (!watchable) {
+            turnPolling.reset();
+            return;
+        }
+        if (turnPolling) {
+            *turnPolling += time;
+        }
+        for (const std::string& frame : frames) {
+            if (frame == "30[0,0]" && std::exchange(keyLetGoWhilePolled, false)) {
+                turnPolling = turnPolling.value_or(0ms);
+            } else if (frame == "30[]" && turnPolling) {
+                turnPolling = 0ms;
+            }
+        }
+        const auto queue = std::span(state().outData).first(state().outBufferTeller);
+        const bool asking = std::ranges::find(queue, Datagram{Command::Position}) != queue.end();
+        if (turnPolling && (asking || std::ssize(queue) == queueCapacity)) {
+            turnPolling = 0ms;
+        }
+        if (turnPolling > longestPollGap) {
+            ADD_FAILURE() << "no position asked for " << turnPolling->count()
+                          << " ms while the bridge turns, after an arrow key was let go of";
+            turnPolling.reset();
+        }
+    }
+
     // The panel switch puts the operating panel in the jog bar's place, and a jog that runs there must get
-    // its stop: one must wait in the queue. A move of the teach run switches the bar off too, but it offers
-    // an emergency stop of its own.
+    // its stop: one must wait in the queue. So must one whose Stop another page hides. A move of the teach
+    // run switches the bar off too, but it offers an emergency stop of its own.
     void seeJogBar() {
-        const bool barOff = window->CboxSchermen().isChecked() && !window->VekPushBInstelStop().isEnabled() &&
-                            window->PbAfritNoodstop().isHidden();
+        const QWidget& stop = window->VekPushBInstelStop();
+        const QWidget& emergencyStop = window->PbAfritNoodstop();
+        const bool barOff = !stop.isVisible() ||
+                            (!stop.isEnabled() && !(emergencyStop.isVisible() && emergencyStop.isEnabled()));
         const bool heard =
             state().KWPopen && serial.isOpen() && controllerAttached && !controller.line.hungUp();
         const auto queue = std::span(state().outData).first(state().outBufferTeller);
         const bool stopQueued = std::ranges::find(queue, jogStop) != queue.end();
         const auto jog = controller.jog();
         if (jog && jog->command == Command::JogOrder && barOff && heard && !stopQueued && held == nullptr) {
-            ADD_FAILURE() << "the bridge still jogs at " << describe(*jog)
-                          << " with the jog bar switched off";
+            ADD_FAILURE() << "the bridge still jogs at " << describe(*jog) << " with its Stop out of sight";
         }
     }
 
@@ -160,6 +296,8 @@ private:
     void deliverStray(const Bytes& bytes, int command, const std::vector<int>& data) {
         const std::optional<AveragingRun> before = state().averagingRun;
         const auto sums = std::pair(state().waardeHiGem, state().waardeLoGem);
+        // Whatever could pass for an entry of the table leaves the program's table in doubt.
+        tableKnown &= std::ranges::find(bytes, Byte{31}) == bytes.end();
         serial.deliver(bytes);
         if (command == 35 && before) {
             const std::optional<AveragingRun>& after = state().averagingRun;
@@ -209,6 +347,7 @@ private:
             using enum sim::Fault;
             controller.line.inject(pick(std::array{Lose, Repeat, Shorten, Corrupt, Delay}),
                                    static_cast<Command>(command));
+            tableKnown &= command != 31;
         } else if (below(10) == 0) {
             serial.unplug();
         }
@@ -222,6 +361,14 @@ private:
             letGo();
         } else if (controller.jog() && below(15) == 0) {
             interruptJog();
+        } else if (controller.jog() && below(150) == 0) {
+            quit();
+        } else if (controller.jog() && below(10) == 0) {
+            switchPage();
+        } else if (noisePercent == 0 && below(25) == 0) {
+            holdKeyAcrossTurn();
+        } else if (below(12) == 0) {
+            goOnChangingOne();
         } else if (below(20) == 0) {
             clickIfUsable(coarseJogButton()); // the jog that the end of a procedure must stop
         } else if (kind < 80) {
@@ -251,6 +398,73 @@ private:
         }
     }
 
+    // Quits as the menu does. The window may stay a little while the stops that it owes leave, and once it
+    // has gone no jog may run on.
+    void quit() {
+        const bool wasHeard = heard();
+        window->close();
+        for (Milliseconds waited{}; window->isVisible() && waited < longestQuit; waited += 10ms) {
+            pass(10ms);
+        }
+        EXPECT_FALSE(window->isVisible())
+            << "the window still shows " << longestQuit.count() << " ms after it was closed";
+        if (const auto jog = controller.jog(); jog && wasHeard && heard()) {
+            ADD_FAILURE() << "the bridge still jogs at " << describe(*jog) << " after the window closed";
+        }
+        closed = true;
+    }
+
+    // As the user does, by a click on another tab.
+    void switchPage() {
+        TabPanel& panel = below(3) == 0 ? window->TabPanel2() : window->TabPanel1();
+        QTabBar& bar = panel.tabBar();
+        if (!bar.isVisible() || !bar.isEnabled()) {
+            return;
+        }
+        const int index = below(bar.count());
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                          bar.mapTo(window.get(), bar.tabRect(index).center()));
+    }
+
+    // Down before the turn or the program's move starts, up while it runs.
+    void holdKeyAcrossTurn() {
+        const Qt::Key key = pick(std::array{Qt::Key_Left, Qt::Key_Right});
+        QTest::simulateEvent(window.get(), true, key, {}, {}, false);
+        pass(10ms * (12 + below(20)));
+        clickIfUsable(*pick(std::array<QAbstractButton*, 4>{&window->vekPbStart(), &window->vekPbKeren(),
+                                                            &window->PbAfritBewarenGroen(),
+                                                            &window->PbAfritBewarenRood()}));
+        pass(10ms * (20 + below(250)));
+        QTest::simulateEvent(window.get(), false, key, {}, {}, false);
+    }
+
+    // A change of one exit taken on, with its cable pulled or its connection ended now and then, and
+    // connected again.
+    void goOnChangingOne() {
+        if (!state().KWPopen) {
+            clickIfUsable(window->comPBStart());
+        } else if (state().wijzigenAfritFlag && below(5) == 0) {
+            if (below(2) == 0) {
+                serial.unplug();
+            } else {
+                deliverStray(frameOf(2), 2, {});
+            }
+        } else if (PopupMenu& menu = window->PopMenuWijzigen();
+                   menu.isEnabled() && menu.count() > 0 && !window->PbAfritWijzigStart().isEnabled()) {
+            menu.setCurrentIndex(below(menu.count()));
+        } else {
+            for (QAbstractButton* button : std::array<QAbstractButton*, 5>{
+                     &window->PbAfritWijzigGereed(), &window->PbAfritWijzigBewarenRood(),
+                     &window->PbAfritWijzigBewarenGroen(), &window->PbAfritWijzigStart(),
+                     &window->pbStartWijzigen()}) {
+                if (button->isEnabled()) {
+                    clickIfUsable(*button);
+                    return;
+                }
+            }
+        }
+    }
+
     void clickSomething() {
         QAbstractButton& button = *pick(buttons);
         // Left to pure chance, hardly a procedure would get as far as Done.
@@ -263,6 +477,13 @@ private:
 
     void clickIfUsable(QAbstractButton& button) {
         if (!button.isEnabled() || !button.isVisibleTo(button.parentWidget())) {
+            return;
+        }
+        // The user finds it on its page first.
+        if (!button.isVisible()) {
+            reveal(button);
+        }
+        if (!button.isVisible()) {
             return;
         }
         watch.uploadAllowed |= &button == &window->PbAfritGereed();
@@ -296,8 +517,10 @@ private:
             slider->setValue(below(128));
         }
         if (window->TabPanel1().isEnabled()) {
-            window->tfWijzigAfritHuidig().showText(
-                QString::number(window->tfWijzigAfritMinimum().text().toDouble() + below(20)));
+            // Typed, where the field takes typing.
+            if (TextField& angle = window->tfWijzigAfritHuidig(); !angle.isReadOnly() && angle.isEnabled()) {
+                angle.showText(QString::number(window->tfWijzigAfritMinimum().text().toDouble() + below(20)));
+            }
             window->tfFabrieksInstellingenVerificatie().showText(below(50) == 0 ? "739" : "");
         }
     }
@@ -308,29 +531,52 @@ private:
         }
     }
 
-    // Fixed, unless gtest is told to shuffle, with --gtest_random_seed or a seed of its own.
-    std::mt19937 random{20261226U +
-                        (GTEST_FLAG_GET(shuffle)
-                             ? static_cast<unsigned>(testing::UnitTest::GetInstance()->random_seed())
-                             : 0U)};
     std::size_t framesTimed = 0;
+    bool tableKnown = true; // the program's table is the controller's, as far as the run can tell
+    std::optional<Measurement> samples;
+    std::vector<Measurement> measurements;
+    std::optional<Milliseconds> lastAsked; // when the last position request left, on this connection
+    bool keyLetGoWhilePolled = false;
+    std::optional<Milliseconds> turnPolling; // since the last position request of a watched turn
     QList<QAbstractButton*> buttons;
     QAbstractButton* held = nullptr;
     int noisePercent = 0;
+
+public:
+    // Fixed, unless gtest is told to shuffle, with --gtest_random_seed or a seed of its own.
+    void seed(unsigned seed) {
+        random.seed(seed + (GTEST_FLAG_GET(shuffle)
+                                ? static_cast<unsigned>(testing::UnitTest::GetInstance()->random_seed())
+                                : 0U));
+    }
+
+private:
+    std::mt19937 random;
 };
 
 TEST_F(RandomRun, KeepsEveryPromiseOnABadLine) {
     QElapsedTimer timer;
     timer.start();
-    int steps = 0;
-    while (steps < maxSteps && !timer.hasExpired(maxTime.count()) && !HasFailure()) {
-        startWindow();
-        for (int count = 0; count < stepsPerWindow && !HasFailure(); ++count, ++steps) {
-            step();
+    int total = 0;
+    for (const unsigned seedValue : seeds) {
+        seed(seedValue);
+        for (int steps = 0; steps < stepsPerSeed && !HasFailure();) {
+            SCOPED_TRACE(testing::Message() << "seed " << seedValue << ", window from step " << steps);
+            startWindow();
+            for (int count = 0; count < stepsPerWindow && steps < stepsPerSeed && !HasFailure() && !closed;
+                 ++count, ++steps, ++total) {
+                step();
+                failedAt = steps;
+            }
+            if (!closed) {
+                letGoAndDrain();
+            }
         }
-        letGoAndDrain();
     }
-    std::cout << steps << " steps in " << timer.elapsed()
+    if (HasFailure()) {
+        std::cout << "failed at step " << failedAt << " of a seed\n";
+    }
+    std::cout << total << " steps in " << timer.elapsed()
               << " ms; frames by command: " << testing::PrintToString(watch.counts) << '\n';
     for (const int command : {32, 37, 38}) {
         EXPECT_TRUE(HasFailure() || watch.counts[command] > 0)
