@@ -2,7 +2,12 @@
 #include "app/app.h"
 #include "simulator/simulated_port.h"
 
+#include <cstdlib>
+
 int main() {
+    if (!vek::App::canShowWindows()) {
+        return EXIT_FAILURE;
+    }
     vek::App app;
     vek::sim::SimulatedPort port;
     return app.run([&port] { return port.portNames(); });

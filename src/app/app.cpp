@@ -1,11 +1,13 @@
 #include "app/app.h"
 
 #include "app/main_menu_bar.h"
+#include "platform/display.h"
 #include "platform/qt_serial_driver.h"
 
 #include <QThreadPool>
 
 #include <cstdlib>
+#include <iostream>
 
 namespace vek {
 namespace {
@@ -21,6 +23,14 @@ App::App() : QApplication(argumentCount, argumentVector) {
     applyApplicationLook();
     // Qt would start a thread on every core to fill the larger shapes, which costs more than it saves.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
+}
+
+bool App::canShowWindows() {
+    if (const auto missing = missingDisplay()) {
+        std::cerr << *missing << '\n';
+        return false;
+    }
+    return true;
 }
 
 QString App::resourcesFolder() {

@@ -1,5 +1,10 @@
 #include "app/app.h"
 
+#include <cstdlib>
+
 int main() {
+    if (!vek::App::canShowWindows()) {
+        return EXIT_FAILURE;
+    }
     return vek::App().run(vek::systemPorts());
 }

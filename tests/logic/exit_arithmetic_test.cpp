@@ -119,6 +119,16 @@ const Layout layouts[] = {
      164},
     {"one exit, its placeholders across zero", {{16000, 7807}}, {1}, {{2, 16341}, {3, 298}, {27, 8489}}, 341},
     {"exactly on the grid", {{1000, 9191}, {2002, 10193}}, {1, 3}, {{2, 1501}}, 326},
+    {"30 and 75 degrees past the first",
+     {{1000, 9191}, {2365, 10556}, {4413, 12604}},
+     {1, 5, 11},
+     {{2, 1341}, {12, 4754}, {24, 8846}, {48, 653}},
+     341},
+    {"the same, the last across zero",
+     {{13653, 5460}, {15018, 6825}, {682, 8873}},
+     {1, 5, 6},
+     {{4, 14676}, {7, 933}, {24, 5200}, {31, 9124}, {48, 13391}},
+     251},
 };
 
 TEST(ExitTable, GivesEachExitItsSlotAndSpreadsTheRest) {

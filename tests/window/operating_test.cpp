@@ -92,6 +92,17 @@ TEST_F(Operating, SettingsGoBackAsTheyCameTheHiddenOneIncluded) {
     EXPECT_EQ(sent(), "51[21,82,33,0,33,54,5,16] 52[7,8,127,10,0,1]");
 }
 
+TEST_F(Operating, SettingsOutsideTheirSlidersGoBackAtTheNearestEnd) {
+    connectByHand();
+    answer(51, {21, 120, 99, 99, 0, 30, 99, 0});
+    answer(52, {7, 8, 127, 10, 99, 99});
+    click(window->vekButtonBewaarInstellingen());
+    EXPECT_EQ(sent(), "51[21,100,10,0,10,30,20,1] 52[7,8,127,10,0,1]");
+    answer(51, {21, 82, 99, 99, 41, 54, 5, 16});
+    click(window->vekButtonBewaarInstellingen());
+    EXPECT_EQ(sent(), "51[21,82,40,0,40,54,5,16] 52[7,8,127,10,0,1]");
+}
+
 // Placeholders written back would set a speed of 0, delays of 0 and a PWM of 1 kHz.
 TEST_F(Operating, WritingWaitsForBothSettingsOfThisConnection) {
     const std::vector<int> motor{21, 82, 99, 99, 33, 54, 5, 16};
