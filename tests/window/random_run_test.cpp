@@ -36,6 +36,7 @@ struct Watch {
     bool disconnected = false; // from a 2 to the next 1
     int changesAllowed = 0;
     std::map<int, int> uploadedStates;
+    std::set<std::string> writtenByDone;
     std::map<int, int> counts;
 
     void see(const std::string& frame) {
@@ -53,8 +54,13 @@ struct Watch {
         disconnected = numbers[0] == 2 || (disconnected && numbers[0] != 1);
         EXPECT_FALSE(uploadRuns && numbers[0] == 38) << frame << " while the table is uploaded";
         uploadRuns = numbers[0] == 37 || (uploadRuns && numbers[0] != 40);
-        if (numbers[0] == 37 || numbers[0] == 38) {
+        // The writes of a Done go out again after a reconnect, exactly as they were.
+        const bool doneAgain = numbers[0] == 38 && writtenByDone.contains(frame);
+        if (numbers[0] == 37 || (numbers[0] == 38 && !doneAgain)) {
             EXPECT_TRUE(numbers[0] == 37 ? uploadAllowed : changesAllowed-- > 0) << frame << " without Done";
+            if (numbers[0] == 38) {
+                writtenByDone.insert(frame);
+            }
             EXPECT_TRUE(numbers[1] >= 1 && numbers[1] <= 48 && numbers[2] < 64)
                 << frame << " is out of range";
         }
@@ -85,7 +91,7 @@ protected:
             }
             seeServed(request);
         };
-        watch = {.uploadedStates = {}, .counts = watch.counts};
+        watch = {.uploadedStates = {}, .writtenByDone = {}, .counts = watch.counts};
         buttons = window->centralWidget()->findChildren<QAbstractButton*>();
         buttons.removeIf([](const QWidget* button) { return button->objectName().isEmpty(); });
         // From a line that lets procedures run to their end, to one that floods the queue.
@@ -496,6 +502,10 @@ private:
         }
         if (&button == &window->VekPushBInstelStop() && below(2) == 0) {
             jogAgainSoon();
+        }
+        // A user waits for a measurement as often as not: only a bridge that stands is measured.
+        if (button.objectName().contains("Bewaren") && below(2) == 0) {
+            pass(1500ms);
         }
     }
 
