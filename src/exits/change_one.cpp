@@ -230,8 +230,9 @@ void WinHoofd::PbAfritWijzigBewarenRood_Action(BevelButton&) {
 
 void WinHoofd::PbAfritWijzigGereed_Action(PushButton&) {
     showChangeInstruction({{}, updatingText});
-    state.changeWrite =
-        ChangeWrite{.slot = state.wijzigenAfritNummer, .green = state.wijzigAfritNieuwGroen, .red = state.wijzigAfritNieuwRood};
+    state.changeWrite = ChangeWrite{.slot = state.wijzigenAfritNummer,
+                                    .green = state.wijzigAfritNieuwGroen,
+                                    .red = state.wijzigAfritNieuwRood};
     writeEntries(*this, *state.changeWrite);
     endProcedure(*this);
 }

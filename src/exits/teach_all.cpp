@@ -2,9 +2,9 @@
 
 #include "exits/averaging.h"
 #include "exits/change_one.h"
-#include "exits/table_read.h"
 #include "exits/jog.h"
 #include "exits/stopping.h"
+#include "exits/table_read.h"
 #include "link/owed_stops.h"
 #include "mainwindow/colours.h"
 #include "platform/number_text.h"
@@ -62,7 +62,8 @@ bool teaching(const ProgramState& state) {
 
 void offerTeachStart(WinHoofd& window) {
     const ProgramState& state = window.state;
-    window.pbStartInstellen().setEnabled(takesOrders(state) && !state.teachRunUsed && !state.wijzigenAfritFlag);
+    window.pbStartInstellen().setEnabled(takesOrders(state) && !state.teachRunUsed &&
+                                         !state.wijzigenAfritFlag);
 }
 
 void offerSaveAgain(WinHoofd& window) {

@@ -1,8 +1,8 @@
 #include "exits/upload.h"
 
 #include "exits/change_one.h"
-#include "exits/table_read.h"
 #include "exits/table_computation.h"
+#include "exits/table_read.h"
 #include "exits/teach_all.h"
 #include "link/owed_stops.h"
 #include "platform/number_text.h"

@@ -39,7 +39,8 @@ void requestConnect(WinHoofd& window) {
         // disconnect request of the last connection that has yet to leave would end this one. It goes
         // first, so that the request to connect finds its room.
         window.state.inFase = ReceivePhase::Start;
-        dropQueued(window.state, [](const Datagram& datagram) { return datagram.command == Command::Disconnect; });
+        dropQueued(window.state,
+                   [](const Datagram& datagram) { return datagram.command == Command::Disconnect; });
     }
     window.queueDatagram(Command::Connect);
     offerPortChoice(window, false);

@@ -45,9 +45,9 @@ struct Settling {
 // Why the bridge position is asked five times a second. The polling runs while any of these holds, so
 // that one of them ending leaves the others their polling.
 struct Polling {
-    bool jog = false;  // a jog of the jog bar runs
-    bool turn = false; // the controller reports a turn to an exit
-    bool move = false; // the program's own move to a position
+    bool jog = false;                 // a jog of the jog bar runs
+    bool turn = false;                // the controller reports a turn to an exit
+    bool move = false;                // the program's own move to a position
     std::optional<Settling> settling; // a bridge that was told to stop is followed to rest
 
     bool any() const { return jog || turn || move || settling; }

@@ -19,8 +19,9 @@ QWidget* orderControl(const WinHoofd& window) {
 }
 
 constexpr QWidget* (*orderControls[])(const WinHoofd&) = {
-    orderControl<&Controls::vekSlDoel>,   orderControl<&Controls::vekPbLinks>,  orderControl<&Controls::vekPbKeren>,
-    orderControl<&Controls::vekPbRechts>, orderControl<&Controls::vekPbStart>,  orderControl<&Controls::vekSlRelais>,
+    orderControl<&Controls::vekSlDoel>,   orderControl<&Controls::vekPbLinks>,
+    orderControl<&Controls::vekPbKeren>,  orderControl<&Controls::vekPbRechts>,
+    orderControl<&Controls::vekPbStart>,  orderControl<&Controls::vekSlRelais>,
     orderControl<&Controls::PushButton6>,
 };
 

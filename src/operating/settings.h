@@ -11,5 +11,4 @@ void requestSettings(WinHoofd& window);
 // their sliders on this connection, the sliders can be written back.
 void showSettings(WinHoofd& window, const Datagram& answer);
 
-
 } // namespace vek

@@ -196,9 +196,7 @@ TEST_F(ChangeOne, AJogStartedBeforeTheChangeEndsBeforeItsTurn) {
 
 // Each procedure holds the other back, so that no mean, jog range or panel of one reaches the other.
 TEST_F(ChangeOne, OneProcedureRunsAtATime) {
-    const auto offers = [&] {
-        return enabledAmong({{"pbStartInstellen", 'T'}, {"pbStartWijzigen", 'W'}});
-    };
+    const auto offers = [&] { return enabledAmong({{"pbStartInstellen", 'T'}, {"pbStartWijzigen", 'W'}}); };
     readTable();
     EXPECT_EQ(offers(), "TW");
     click(window->pbStartWijzigen());

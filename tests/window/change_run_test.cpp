@@ -82,8 +82,8 @@ TEST_F(ChangeRun, ASideIsStoredOnlyIfMeasuredStandingInsideItsRange) {
         settle();
         EXPECT_EQ(state().wijzigenAfritZijde, ChangeSide::Green) << what << ": the green side is not stored";
         EXPECT_THAT(sent(), testing::Not(testing::HasSubstr("5[1,27]"))) << what;
-        EXPECT_EQ(offered().find('G') != std::string::npos, liesInside(state().adjustedNeighbours,
-                                                                       controller.bridge.position()))
+        EXPECT_EQ(offered().find('G') != std::string::npos,
+                  liesInside(state().adjustedNeighbours, controller.bridge.position()))
             << what << ": offered again where the bridge stands inside";
     }
     click(window->PbAfritWijzigAnnuleren());
@@ -103,7 +103,8 @@ TEST_F(ChangeRun, GoesOnAfterAPulledCable) {
              click(window->PbAfritWijzigStart());
              run(150ms);
          }},
-        {"during the green measurement", [&] { startChange(), click(window->PbAfritWijzigBewarenGroen()), run(300ms); }},
+        {"during the green measurement",
+         [&] { startChange(), click(window->PbAfritWijzigBewarenGroen()), run(300ms); }},
         {"with the green side saved", [&] { startChange(), saveSide(window->PbAfritWijzigBewarenGroen()); }},
         {"during the red measurement",
          [&] {

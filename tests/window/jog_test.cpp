@@ -52,7 +52,8 @@ TEST_F(Jog, CoarseButtonsRunOnAndPollUntilStop) {
         click(window->VekPushBInstelStop());
         run(1s);
         // The stop is followed by the requests that follow the bridge to rest.
-        EXPECT_THAT(sent(), testing::MatchesRegex(std::string(order) + R"(( 30\[\]){2,3} 32\[0,0\]( 30\[\])*)"));
+        EXPECT_THAT(sent(),
+                    testing::MatchesRegex(std::string(order) + R"(( 30\[\]){2,3} 32\[0,0\]( 30\[\])*)"));
     }
 }
 
@@ -282,7 +283,8 @@ TEST_F(Jog, TakingTheJogBarAwayStopsACoarseJogFirst) {
          [&] { click(window->PbAfritWijzigAnnuleren()); }, R"(^32\[0,0\] 31\[1\]( 30\[\])*$)"},
         {"an unasked answer 36 while teaching", [&] { click(window->pbStartInstellen()); },
          [&] { answer(36, {1}); }, R"(^32\[0,0\])"},
-        {"a save while it runs, which measures no standing bridge", [&] { click(window->pbStartInstellen()); },
+        {"a save while it runs, which measures no standing bridge",
+         [&] { click(window->pbStartInstellen()); },
          [&] {
              click(window->PbAfritBewarenGroen());
              answerSamples(1000);
