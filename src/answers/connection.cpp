@@ -21,6 +21,10 @@ constexpr std::tuple oldestFirmware{2, 0, 7};
 } // namespace
 
 void connected(WinHoofd& window, const Payload&) {
+    // The answer to a repeated connect request: the connection is ending all the same.
+    if (window.state.disconnecting) {
+        return;
+    }
     setConnected(window, true);
     // Before any jog: a controller that restarted while the cable was out must hear again what the
     // running procedure set on it.

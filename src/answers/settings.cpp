@@ -1,5 +1,6 @@
 #include "operating/settings.h"
 #include "answers/answers.h"
+#include "exits/table_read.h"
 
 namespace vek::answers {
 
@@ -22,7 +23,7 @@ void factoryReset(WinHoofd& window, const Payload& data) {
     }
     if (resetsExits(mode)) {
         window.queueDatagram(Command::Position);
-        window.queueDatagram(Command::ExitTableRead, {firstExit});
+        readExitTable(window);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "exits/stopping.h"
 #include "exits/teach_all.h"
 #include "exits/upload.h"
+#include "link/owed_stops.h"
 
 namespace vek::answers {
 
@@ -26,6 +27,11 @@ void positionSample(WinHoofd& window, const Payload& data) {
     ProgramState& state = window.state;
     const auto number = data.byte(1);
     const auto sample = data.triple(2);
+    // What follows a sample can't be sent while a disconnect is awaited; the end of the connection
+    // offers the side again.
+    if (!takesOrders(state)) {
+        return;
+    }
     if (!number || !sample || !addSample(state, *number, *sample)) {
         return;
     }

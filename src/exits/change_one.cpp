@@ -86,7 +86,6 @@ void endProcedure(WinHoofd& window) {
     ProgramState& state = window.state;
     endAveraging(state, Procedure::ChangeOne);
     state.wijzigenAfritFlag = false;
-    state.changeUnderWay = false;
     state.adjustingSide = false;
     state.bothSidesMeasured = false;
     state.procedureJogRange.reset();
@@ -194,7 +193,6 @@ void WinHoofd::PbAfritWijzigStart_Action(BevelButton& button) {
     PopMenuWijzigen().setEnabled(false);
     PbAfritWijzigNoodstop().setEnabled(true);
     state.wijzigenAfritNummer = leadingInteger(PopMenuWijzigen().currentText());
-    state.changeUnderWay = true;
     // The bridge is the procedure's until its end: the operating panel would turn it away.
     chooseJogBar(*this, true);
     // The range is checked when this text changes, and the bridge may stand where it stood last time.
@@ -239,7 +237,8 @@ void WinHoofd::PbAfritWijzigGereed_Action(PushButton&) {
 
 void WinHoofd::PbAfritWijzigAnnuleren_Action(PushButton&) {
     showInstruction(*this, Message::ChangeIntro);
-    stopPolling();
+    // A turn that the controller reports keeps its polling.
+    poll(PollReason::Jog, false);
     endProcedure(*this);
 }
 

@@ -1,5 +1,6 @@
 #include "exits/factory_reset.h"
 
+#include "exits/teach_all.h"
 #include "link/owed_stops.h"
 #include "mainwindow/colours.h"
 
@@ -28,7 +29,8 @@ ResetMode chosenMode(const WinHoofd& window) {
 bool armed(const WinHoofd& window) {
     const ProgramState& state = window.state;
     return window.tfFabrieksInstellingenVerificatie().text() == confirmationCode &&
-           chosenMode(window) != ResetMode::None && takesOrders(state);
+           chosenMode(window) != ResetMode::None && takesOrders(state) && !teaching(state) &&
+           !state.wijzigenAfritFlag;
 }
 
 } // namespace

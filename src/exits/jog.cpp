@@ -1,6 +1,7 @@
 #include "exits/jog.h"
 
 #include "exits/stopping.h"
+#include "exits/upload.h"
 #include "link/owed_stops.h"
 #include "mainwindow/colours.h"
 
@@ -80,8 +81,8 @@ void WinHoofd::TimerToets_Action(Timer&) {
 void WinHoofd::TimerBrug_Action(Timer&) {
     std::optional<Settling>& settling = state.polling.settling;
     const bool onlySettling = !(state.polling.jog || state.polling.turn || state.polling.move);
-    if (settling && onlySettling && state.outBufferTeller > 0) {
-        return; // following to rest gives way to what waits to be sent, an upload among it
+    if (settling && onlySettling && uploading(state) && state.outBufferTeller > 0) {
+        return; // following to rest doesn't hold up an entry of the upload
     }
     if (settling && ++settling->polls > mostSettlingPolls) {
         settling.reset();

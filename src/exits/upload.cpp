@@ -50,6 +50,12 @@ bool uploading(const ProgramState& state) {
 }
 
 void acknowledgeEntry(WinHoofd& window, int exitNumber) {
+    // The next entry, or the end of the upload, could not be sent: the entry goes again once there is a
+    // connection, which costs nothing.
+    if (!takesOrders(window.state)) {
+        pauseUpload(window);
+        return;
+    }
     if (uploading(window.state) && exitNumber == window.state.timerDatagram37Laatste) {
         window.state.bewaardeAfritTeller = exitNumber;
         WinHoofd::uploadAfritten();
@@ -75,6 +81,7 @@ void WinHoofd::berekenAfritten() {
     ProgramState& state = window.state;
     const ComputedTable computed = computeExitTable(state.instelAfrit);
     state.afrit = computed.table;
+    state.exitsReadInOrder = 0; // the table is no longer what a read brought
     state.positieNul = state.instelAfrit[1].green.position;
     state.positieMax = state.positieNul + halfTurn;
     window.Listbox1().addRow("Vorig: " + numberText(computed.lastTaughtSlot) +
@@ -109,11 +116,12 @@ void WinHoofd::TimerDatagram37_Action(Timer&) {
         state.timerDatagram37Flag = true;
         uploadAfritten();
     } else {
-        // The run is over: its controls went with the start of the upload.
+        // The run is over, since its controls went with the start of the upload. What the controller
+        // holds now is unknown until it has been read.
         stopUpload(*this);
         state.InstelFase = TeachPhase::Idle;
         state.procedureJogRange.reset();
-        offerChangeButtons(*this);
+        readExitTable(*this);
         showMessage("Critical error save data");
     }
 }

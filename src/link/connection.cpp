@@ -49,7 +49,7 @@ void requestConnect(WinHoofd& window) {
     }
 }
 
-// The port stays open until the controller has answered. From now on nothing but a stop goes out.
+// The port stays open until the controller has answered. From now on nothing but a stop is queued.
 void requestDisconnect(WinHoofd& window) {
     window.stopJogsBeforeDisconnect();
     window.queueDatagram(Command::Disconnect);

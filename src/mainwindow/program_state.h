@@ -156,7 +156,6 @@ struct ProgramState {
 
     // Changing one exit
     bool wijzigenAfritFlag = false; // the procedure runs
-    bool changeUnderWay = false;    // from its blue Start to its end: the bridge is the procedure's
     bool adjustingSide = false;     // from its blue Start on, but not while the green side is measured
     bool bothSidesMeasured = false; // the red run has ended, so Done may write the two
     std::int32_t wijzigenAfritNummer = 1;

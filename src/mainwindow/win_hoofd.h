@@ -32,7 +32,7 @@ public:
     void pollUntilAtRest();
     // An answer 30, for the following to rest.
     void noteBridgeAt(Position position);
-    // Every reason ends: nobody is left to answer, or the bridge is told to stand.
+    // Every reason ends: nobody is left to answer.
     void stopPolling();
 
     // link/connection.cpp
@@ -121,8 +121,8 @@ public:
     void stopJogsBeforeClosing();
 
     // exits/jog.cpp
-    // The jog bar can be used while the connection takes orders, the panel switch offers it, and neither
-    // a move of the program nor a measurement needs the bridge to itself.
+    // The jog bar can be used while the connection takes orders, the panel switch offers it, and no move
+    // of the program needs the bridge to itself.
     void offerJogBar();
     void VekPushBInstelStop_OutOfReach(PushButton&);
     void TimerToets_Action(Timer&);

@@ -107,11 +107,12 @@ void WinHoofd::PushButton6_Action(PushButton&) {
     queueDatagram(Command::RelayOrder, {RelayAction::Switch, leadingInteger(vekTfRelais().text())});
 }
 
-// The stops stay usable while the port is open: a turn may run while the disconnect is awaited.
+// Its stops stay usable while the controller is connected: a turn, or a move of an exit procedure, may
+// run while the jog bar is offered, or while the disconnect is awaited.
 void offerOperatingPanel(WinHoofd& window) {
-    window.RectBedienscherm().setEnabled(window.CboxSchermen().isChecked() && window.state.KWPopen);
+    window.RectBedienscherm().setEnabled(window.state.KWPopen);
     for (QWidget* (*control)(const WinHoofd&) : orderControls) {
-        control(window)->setEnabled(takesOrders(window.state));
+        control(window)->setEnabled(window.CboxSchermen().isChecked() && takesOrders(window.state));
     }
 }
 

@@ -92,6 +92,30 @@ private:
     xcb_connection_t* connection_ = xcb_connect(nullptr, nullptr);
 };
 
+// As a window manager asks a window to close when its close button is pressed.
+void askToClose(const QWidget& window) {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const auto atom = [&](std::string_view name) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, name.size(), name.data()), nullptr);
+        const xcb_atom_t found = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(reply);
+        return found;
+    };
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window.winId());
+    message.type = atom("WM_PROTOCOLS");
+    message.data.data32[0] = atom("WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    // Waits until the server has taken the event: a connection that ends at once may lose it.
+    const xcb_void_cookie_t sent = xcb_send_event_checked(
+        connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+    std::free(xcb_request_check(connection, sent));
+    xcb_disconnect(connection);
+}
+
 class Journey : public testing::Test {
 protected:
     void connect() {
@@ -226,6 +250,30 @@ TEST_F(Journey, AKeyLetGoOfDuringAShortKeyboardGrabStopsTheBridge) {
     }
     AWAIT(!controller.bridge.moving());
     EXPECT_TRUE(window->isActiveWindow()) << "the grab was meant to be too short to deactivate the window";
+}
+
+TEST_F(Journey, QuittingMidJogStopsTheBridgeFirst) {
+    connect();
+    const QTabBar& tabs = window->TabPanel1().tabBar();
+    pointAt(tabs, tabs.tabRect(1).center());
+    xdotool("click 1");
+    click(window->pbStartInstellen());
+    AWAIT(controller.teachMode);
+    click(window->VekPushBInstel2());
+    AWAIT(controller.jog().has_value());
+    xdotool("key ctrl+q");
+    AWAIT(!window->isVisible());
+    AWAIT(!controller.jog().has_value());
+}
+
+TEST_F(Journey, TheCloseButtonWithAKeyHeldStopsTheBridgeFirst) {
+    connect();
+    xdotool("keydown Left");
+    AWAIT(controller.jog().has_value());
+    askToClose(*window);
+    AWAIT(!window->isVisible());
+    AWAIT(!controller.jog().has_value());
+    xdotool("keyup Left");
 }
 
 } // namespace

@@ -146,7 +146,9 @@ TEST_F(ChangeOne, WaitsWhileTheWholeTableIsWritten) {
     EXPECT_FALSE(startOffered());
     run(7s);
     EXPECT_EQ(dismissMessages(), QStringList{"Critical error save data"});
-    EXPECT_TRUE(startOffered()) << "the upload has failed";
+    EXPECT_FALSE(startOffered()) << "the upload has failed, and the table is read back";
+    answerExitTable();
+    EXPECT_TRUE(startOffered());
     EXPECT_THAT(sent(), testing::Not(testing::HasSubstr("38[")));
 }
 

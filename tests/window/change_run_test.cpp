@@ -123,7 +123,8 @@ TEST_F(ChangeRun, GoesOnAfterAPulledCable) {
         window->PushButton1().click(); // where the bridge stands now
         settle();
         EXPECT_TRUE(window->RectBedienInstelingen().isEnabled()) << what << ": the jog bar is the run's";
-        EXPECT_FALSE(window->RectBedienscherm().isEnabled()) << what << ": the operating panel is not";
+        EXPECT_FALSE(window->vekPbStart().isEnabled()) << what << ": the operating panel is not";
+        EXPECT_TRUE(window->vekPbNoodstop().isEnabled()) << what << ": but for its emergency stop";
         if (state().wijzigenAfritZijde == ChangeSide::Green) {
             ASSERT_EQ(offered(), "GC") << what;
             saveSide(window->PbAfritWijzigBewarenGroen());

@@ -188,5 +188,102 @@ TEST_F(ByHand, ASettingsResetHoldsWriteValuesBackFromThePress) {
     EXPECT_FALSE(window->vekButtonBewaarInstellingen().isEnabled()) << "answer 53 never came";
 }
 
+TEST_F(ByHand, TheEmergencyStopIsAtHandWhileConnected) {
+    start();
+    save(window->PbAfritBewarenGroen(), 1000);
+    answer(36, {1});
+    EXPECT_FALSE(window->vekPbStart().isEnabled()) << "the teach run has the bridge";
+    EXPECT_TRUE(window->vekPbNoodstop().isEnabled()) << "during the program's move";
+    click(window->comPBStart());
+    EXPECT_THAT(sent(), testing::EndsWith("2[]"));
+    click(window->vekPbNoodstop());
+    EXPECT_EQ(sent(), "8[1]") << "and while the disconnect is awaited";
+}
+
+// What would follow such an answer can't be sent then; the next connection takes it up.
+TEST_F(ByHand, AnAnswerDuringTheDisconnectWaitIsTakenUpOnTheNextConnection) {
+    const struct {
+        const char* what;
+        std::function<void()> upTo, answerLate;
+        const char* afterReconnect;
+        std::function<bool()> takenUp;
+    } cases[] = {
+        {"the last acknowledgement of the upload",
+         [&] {
+             teachOneAndPressDone();
+             for (int exitNumber = 1; exitNumber < lastExit; ++exitNumber) {
+                 run(150ms);
+                 answer(37, {exitNumber});
+             }
+         },
+         [&] { answer(37, {lastExit}); }, "37[48,", [] { return true; }},
+        {"the last sample of a side",
+         [&] {
+             start();
+             click(window->PbAfritBewarenGroen());
+             for (int number = 1; number < 10; ++number) {
+                 answer(35, {number, 3, 0, 104});
+             }
+         },
+         [&] {
+             answer(35, {10, 3, 0, 104});
+         },
+         "20[]",
+         [&] { return !state().instelAfrit[1].green.taught() && window->PbAfritBewarenGroen().isEnabled(); }},
+    };
+    for (const auto& [what, upTo, answerLate, afterReconnect, takenUp] : cases) {
+        openWindow(services());
+        upTo();
+        sent();
+        click(window->comPBStart());
+        answerLate();
+        EXPECT_EQ(sent(), "2[]") << what;
+        answer(2);
+        click(window->comPBStart());
+        answer(1);
+        EXPECT_THAT(sent(), testing::HasSubstr(afterReconnect)) << what;
+        EXPECT_TRUE(takenUp()) << what;
+    }
+}
+
+TEST_F(ByHand, ACancelOfAChangeLeavesATurnItsPolling) {
+    connectByHand();
+    answerExitTable();
+    click(window->pbStartWijzigen());
+    window->PopMenuWijzigen().setCurrentText("3");
+    click(window->PbAfritWijzigStart());
+    answer(10, {1, 3});
+    click(window->PbAfritWijzigAnnuleren());
+    EXPECT_EQ(window->TimerBrug().mode(), Timer::Mode::Repeating);
+}
+
+TEST_F(ByHand, ATableResetInTheControllerIsReadWholeBeforeAChange) {
+    connectByHand();
+    answerExitTable();
+    ASSERT_TRUE(window->pbStartWijzigen().isEnabled());
+    window->CboxFabriekAfritten().click();
+    click(window->tfFabrieksInstellingenVerificatie());
+    QTest::keyClicks(&window->tfFabrieksInstellingenVerificatie(), "739");
+    click(window->PbFabrieksInstelling());
+    answer(53, {2});
+    EXPECT_FALSE(window->pbStartWijzigen().isEnabled());
+    answerExitTable();
+    EXPECT_TRUE(window->pbStartWijzigen().isEnabled());
+
+    click(window->pbStartWijzigen());
+    window->CboxFabriekAfritten().click();
+    click(window->tfFabrieksInstellingenVerificatie());
+    QTest::keyClicks(&window->tfFabrieksInstellingenVerificatie(), "739");
+    EXPECT_FALSE(window->PbFabrieksInstelling().isEnabled()) << "not while a change runs";
+}
+
+TEST_F(ByHand, ALateConnectAnswerUnlocksNothingWhileTheDisconnectIsAwaited) {
+    connectByHand();
+    click(window->comPBStart());
+    answer(1);
+    EXPECT_FALSE(window->TabPanel1().isEnabled());
+    EXPECT_EQ(sent(), "2[]");
+}
+
 } // namespace
 } // namespace vek::test

@@ -47,6 +47,9 @@ TEST_F(TeachAll, LeadsThroughBothSidesOfAnExit) {
     click(window->PbAfritNoodstop());
     answer(36, {0});
     EXPECT_EQ(sent(), "30[] 32[0,0]");
+    // The bridge is followed until it stands.
+    bridgeAt(5000);
+    bridgeAt(5000);
     EXPECT_EQ(offered(), "RC");
     EXPECT_TRUE(window->PbAfritNoodstop().isHidden());
 
@@ -312,7 +315,7 @@ TEST_F(TeachAll, WithoutAcknowledgementTheUploadGivesUpAfterSixResends) {
 
     answer(37, {1});
     run(10s);
-    EXPECT_EQ(sent(), "");
+    EXPECT_EQ(sent(), "31[1]") << "only the read of what the controller holds now";
     answer(31, {1, 0, 0, 0, 0});
     EXPECT_EQ(sent(), "31[2]") << "the table can be read again";
 }
