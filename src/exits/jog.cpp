@@ -80,8 +80,7 @@ void WinHoofd::TimerToets_Action(Timer&) {
 
 void WinHoofd::TimerBrug_Action(Timer&) {
     std::optional<Settling>& settling = state.polling.settling;
-    const bool onlySettling = !(state.polling.jog || state.polling.turn || state.polling.move);
-    if (settling && onlySettling && uploading(state) && state.outBufferTeller > 0) {
+    if (state.polling.onlySettling() && uploading(state) && state.outBufferTeller > 0) {
         return; // following to rest doesn't hold up an entry of the upload
     }
     if (settling && ++settling->polls > mostSettlingPolls) {

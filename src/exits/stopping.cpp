@@ -14,6 +14,12 @@ void followToRest(WinHoofd& window) {
     }
 }
 
+void queueAll(WinHoofd& window, const std::vector<Datagram>& stops) {
+    for (const Datagram& stop : stops) {
+        window.queueDatagram(stop);
+    }
+}
+
 void endJog(WinHoofd& window) {
     window.queueDatagram(jogStop);
     window.poll(PollReason::Jog, false);
@@ -73,23 +79,17 @@ void jogStoppedByRange(WinHoofd& window) {
 // The jogs that run get their stops ahead of the request to end the connection, and nobody is left to
 // follow the bridge after it.
 void WinHoofd::stopJogsBeforeDisconnect() {
-    for (const Datagram& stop : stopsBeforeDisconnect(state)) {
-        queueDatagram(stop);
-    }
+    queueAll(*this, stopsBeforeDisconnect(state));
     stopPolling();
 }
 
 // A stop that never reached the controller goes out as soon as there is a line again.
 void WinHoofd::sendOwedStops() {
-    for (const Datagram& stop : owedStops(state)) {
-        queueDatagram(stop);
-    }
+    queueAll(*this, owedStops(state));
 }
 
 void WinHoofd::stopJogsBeforeClosing() {
-    for (const Datagram& stop : stopsBeforeClosing(state)) {
-        queueDatagram(stop);
-    }
+    queueAll(*this, stopsBeforeClosing(state));
     stopPolling();
 }
 

@@ -51,6 +51,7 @@ struct Polling {
     std::optional<Settling> settling; // a bridge that was told to stop is followed to rest
 
     bool any() const { return jog || turn || move || settling; }
+    bool onlySettling() const { return settling && !(jog || turn || move); }
 };
 
 struct AveragingRun {
