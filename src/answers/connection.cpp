@@ -4,6 +4,7 @@
 #include "exits/change_one.h"
 #include "exits/factory_reset.h"
 #include "exits/jog.h"
+#include "exits/stopping.h"
 #include "exits/table_read.h"
 #include "exits/teach_all.h"
 #include "exits/upload.h"
@@ -40,6 +41,7 @@ void connected(WinHoofd& window, const Payload&) {
     window.queueDatagram(Command::Position);
     readExitTable(window);
     window.queueDatagram(Command::Status);
+    showBridgeMotion(window);
 }
 
 void disconnected(WinHoofd& window, const Payload&) {
@@ -69,12 +71,10 @@ namespace vek {
 void WinHoofd::connectionEnded() {
     setConnected(*this, false);
     showChosenPanel(*this);
-    stopPolling();
     forgetSettings();
     forgetResetCode();
     offerTeachStart(*this);
     pauseUpload(*this);
-    endMoveWithoutReport(*this);
     state.exitsReadInOrder = 0;
     if (state.changeWrite) {
         state.changeWrite->readBack = false;
@@ -82,12 +82,12 @@ void WinHoofd::connectionEnded() {
     offerChangeButtons(*this);
     // A measurement that the line cut off can't be finished, and no sample of it may join one after.
     if (const std::optional<AveragingRun> run = std::exchange(state.averagingRun, std::nullopt)) {
-        if (run->owner == Procedure::TeachAll) {
-            offerSaveAgain(*this);
-        } else {
+        if (run->owner == Procedure::ChangeOne) {
             offerChangedSideAgain(*this);
         }
     }
+    // A move whose end the connection took with it: the run goes on as if the controller had said so.
+    forgetMotionOfLine(*this);
 }
 
 } // namespace vek

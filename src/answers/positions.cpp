@@ -1,5 +1,6 @@
 #include "answers/answers.h"
 #include "exits/change_one.h"
+#include "exits/stopping.h"
 #include "exits/table_read.h"
 #include "exits/upload.h"
 #include "platform/number_text.h"
@@ -26,7 +27,7 @@ void bridgePosition(WinHoofd& window, const Payload& data) {
     if (state.wijzigenAfritFlag) {
         window.tfWijzigAfritHuidig().showText(degrees);
     }
-    window.noteBridgeAt(state.wijzigAfritBrug);
+    takePosition(window, state.wijzigAfritBrug);
 }
 
 void sensorPosition(WinHoofd& window, const Payload& data) {

@@ -1,4 +1,5 @@
 #include "answers/answers.h"
+#include "exits/stopping.h"
 #include "mainwindow/colours.h"
 #include "operating/panel.h"
 #include "platform/number_text.h"
@@ -40,15 +41,14 @@ void status(WinHoofd& window, const Payload& data) {
     }
 }
 
-// Comes unasked, and unlike the plain status it switches the polling and clears an emergency stop.
+// Comes unasked, and unlike the plain status it tells the record of the bridge and clears an emergency
+// stop.
 void turnStatus(WinHoofd& window, const Payload& data) {
     const auto reported = data.byte<TurntableStatus>(1);
     if (reported == TurntableStatus::TurningRight || reported == TurntableStatus::TurningLeft) {
-        window.poll(PollReason::Turn, true);
         window.vekLedNoodstop().setColor(led::grey);
-    } else if (reported == TurntableStatus::Stopped || reported == TurntableStatus::EmergencyStop) {
-        window.poll(PollReason::Turn, false);
     }
+    takeReport(window, {Command::TurnStatus, data});
     status(window, data);
     if (const auto exitNumber = data.byte(2)) {
         window.state.VorigeAfrit = *exitNumber;

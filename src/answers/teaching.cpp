@@ -14,7 +14,7 @@ void jogState(WinHoofd& window, const Payload& data) {
     if (!speed || *speed > JogSpeed::Fast) {
         return;
     }
-    offerGreenSave(window, *speed == JogSpeed::Stop);
+    takeReport(window, {Command::JogOrder, data});
     if (*speed == JogSpeed::Stop) {
         showJog(window, JogSpeed::Stop, Direction::None);
     } else if (const auto direction = data.byte<Direction>(2)) {
@@ -47,14 +47,12 @@ void positionSample(WinHoofd& window, const Payload& data) {
     } else if (standing) {
         WinHoofd::instellenAfritten(state.waardeWGem);
     } else {
-        offerSaveAgain(window);
+        showTeachSteps(window);
     }
 }
 
 void programMove(WinHoofd& window, const Payload& data) {
-    if (const auto move = data.byte<MoveState>(1)) {
-        showProgramMove(window, *move != MoveState::Stopped);
-    }
+    takeReport(window, {Command::TurnToPosition, data});
 }
 
 void entryStored(WinHoofd& window, const Payload& data) {
@@ -64,10 +62,8 @@ void entryStored(WinHoofd& window, const Payload& data) {
 }
 
 void jogRange(WinHoofd& window, const Payload& data) {
+    takeReport(window, {Command::JogRange, data});
     const auto first = data.byte<RangeReport>(1);
-    if (first && *first != RangeReport::Fine) {
-        jogStoppedByRange(window);
-    }
     if (first == RangeReport::OutsideByFirstByte) {
         window.showMessage(window.messageText(Message::OutsideRange));
     }

@@ -1,5 +1,7 @@
 #include "exits/averaging.h"
 
+#include "link/bridge_motion.h"
+
 #include <algorithm>
 
 namespace vek {
@@ -13,8 +15,7 @@ constexpr int standingSpread = 10;
 } // namespace
 
 Datagram startAveraging(ProgramState& state, Procedure owner) {
-    const bool jogRuns = state.polling.jog || state.jogRuns || state.toetsIngedrukt;
-    state.averagingRun = AveragingRun{.owner = owner, .jogged = jogRuns};
+    state.averagingRun = AveragingRun{.owner = owner, .jogged = !bridgeStands(state)};
     return {Command::PositionSample, {firstSample}};
 }
 

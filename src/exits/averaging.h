@@ -8,7 +8,7 @@ namespace vek {
 constexpr int firstSample = 1;
 constexpr int samplesPerRun = 10;
 
-// Returns the request for the first sample. A jog that runs at the start counts against the run.
+// Returns the request for the first sample. A bridge that doesn't stand at the start counts against the run.
 Datagram startAveraging(ProgramState& state, Procedure owner);
 
 // Ends the run if it is this procedure's.

@@ -7,6 +7,7 @@
 #include "exits/table_read.h"
 #include "exits/teach_all.h"
 #include "exits/upload.h"
+#include "link/bridge_motion.h"
 #include "link/owed_stops.h"
 #include "platform/number_text.h"
 
@@ -42,20 +43,19 @@ void adjustGreenSide(WinHoofd& window) {
     beginAdjusting(window, window.state.wijzigenAfritNummer, Message::ChangeGreenSide);
 }
 
-// Enables the save button of the side being changed, or neither.
-void offerSave(WinHoofd& window, bool offered) {
-    const bool possible = offered && window.state.adjustingSide && takesOrders(window.state);
-    const ChangeSide side = window.state.wijzigenAfritZijde;
-    window.PbAfritWijzigBewarenGroen().setEnabled(possible && side == ChangeSide::Green);
-    window.PbAfritWijzigBewarenRood().setEnabled(possible && side == ChangeSide::Red);
+// The bridge stands between the neighbours of the side being changed, as the angle field shows it.
+bool shownInside(const WinHoofd& window) {
+    return insideRange(window.state.adjustedNeighbours, leadingNumber(window.tfWijzigAfritMinimum().text()),
+                       leadingNumber(window.tfWijzigAfritHuidig().text()),
+                       leadingNumber(window.tfWijzigAfritMaximum().text()));
 }
 
 void startSaving(WinHoofd& window) {
     ProgramState& state = window.state;
     window.queueDatagram(startAveraging(state, Procedure::ChangeOne));
     state.measuredNeighbours = state.adjustedNeighbours;
-    offerSave(window, false);
     state.bothSidesMeasured = false;
+    offerChangedSideSave(window);
     offerChangeButtons(window);
 }
 
@@ -91,7 +91,7 @@ void endProcedure(WinHoofd& window) {
     state.procedureJogRange.reset();
     chooseJogBar(window, false);
     enableCoarseJog(window, true);
-    offerSave(window, false);
+    offerChangedSideSave(window);
     window.PopMenuWijzigen().clear();
     window.PbAfritWijzigAnnuleren().setEnabled(false);
     window.PbAfritWijzigNoodstop().setEnabled(false);
@@ -133,6 +133,16 @@ void offerChangeButtons(WinHoofd& window) {
     window.pbStartWijzigen().setEnabled(free && !state.wijzigenAfritFlag && exitTableWhole(state) &&
                                         !state.changeWrite);
     window.PbAfritWijzigGereed().setEnabled(free && state.wijzigenAfritFlag && state.bothSidesMeasured);
+}
+
+void offerChangedSideSave(WinHoofd& window) {
+    const ProgramState& state = window.state;
+    const bool measuring = state.averagingRun && state.averagingRun->owner == Procedure::ChangeOne;
+    const bool possible = state.wijzigenAfritFlag && state.adjustingSide && takesOrders(state) &&
+                          !measuring && bridgeStands(state) && shownInside(window);
+    const ChangeSide side = state.wijzigenAfritZijde;
+    window.PbAfritWijzigBewarenGroen().setEnabled(possible && side == ChangeSide::Green);
+    window.PbAfritWijzigBewarenRood().setEnabled(possible && side == ChangeSide::Red);
 }
 
 void offerChangedSideAgain(WinHoofd& window) {
@@ -202,14 +212,12 @@ void WinHoofd::PbAfritWijzigStart_Action(BevelButton& button) {
     queueDatagram(Command::TurnOrder, {Direction::Right, state.wijzigenAfritNummer});
 }
 
-void WinHoofd::tfWijzigAfritHuidig_TextChange(TextField& angle) {
-    const bool inside =
-        insideRange(state.adjustedNeighbours, leadingNumber(tfWijzigAfritMinimum().text()),
-                    leadingNumber(angle.text()), leadingNumber(tfWijzigAfritMaximum().text()));
+void WinHoofd::tfWijzigAfritHuidig_TextChange(TextField&) {
+    const bool inside = shownInside(*this);
     for (Line* line : {&Line1(), &Line2(), &Line3(), &Line4()}) {
         line->setColor(inside ? insideColour : outsideColour);
     }
-    offerSave(*this, inside);
+    offerChangedSideSave(*this);
 }
 
 // The red side's range is shown and checked here only; the controller doesn't get it.
@@ -237,8 +245,6 @@ void WinHoofd::PbAfritWijzigGereed_Action(PushButton&) {
 
 void WinHoofd::PbAfritWijzigAnnuleren_Action(PushButton&) {
     showInstruction(*this, Message::ChangeIntro);
-    // A turn that the controller reports keeps its polling.
-    poll(PollReason::Jog, false);
     endProcedure(*this);
 }
 

@@ -14,6 +14,10 @@ void takeChangedSide(WinHoofd& window, Position mean, bool standing);
 // meanwhile would be half overwritten.
 void offerChangeButtons(WinHoofd& window);
 
+// Enables the save button of the side being changed while the bridge stands inside that side's range, as
+// the angle field shows it, and no measurement runs.
+void offerChangedSideSave(WinHoofd& window);
+
 // A connection ended: the side whose measurement it cut off can be saved again.
 void offerChangedSideAgain(WinHoofd& window);
 

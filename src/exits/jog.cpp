@@ -2,14 +2,12 @@
 
 #include "exits/stopping.h"
 #include "exits/upload.h"
+#include "link/bridge_motion.h"
 #include "link/owed_stops.h"
 #include "mainwindow/colours.h"
 
 namespace vek {
 namespace {
-
-// A stopped bridge is followed this many polls at the most, three seconds.
-constexpr int mostSettlingPolls = 15;
 
 struct JogLamp {
     Rectangle& (Controls::*lamp)() const;
@@ -29,9 +27,7 @@ constexpr JogLamp jogLamps[] = {
 };
 
 void startJog(WinHoofd& window, JogSpeed speed, Direction direction) {
-    if (window.queueDatagram(Command::JogOrder, {speed, direction})) {
-        window.poll(PollReason::Jog, true);
-    }
+    window.queueDatagram(Command::JogOrder, {speed, direction});
 }
 
 } // namespace
@@ -79,14 +75,12 @@ void WinHoofd::TimerToets_Action(Timer&) {
 }
 
 void WinHoofd::TimerBrug_Action(Timer&) {
-    std::optional<Settling>& settling = state.polling.settling;
-    if (state.polling.onlySettling() && uploading(state) && state.outBufferTeller > 0) {
+    if (onlySettling(state) && uploading(state) && state.outBufferTeller > 0) {
         return; // following to rest doesn't hold up an entry of the upload
     }
-    if (settling && ++settling->polls > mostSettlingPolls) {
-        settling.reset();
-        showPolling();
-        if (!state.polling.any()) {
+    if (!notePoll(state)) {
+        showBridgeMotion();
+        if (!pollingWanted(state)) {
             return;
         }
     }
@@ -94,8 +88,7 @@ void WinHoofd::TimerBrug_Action(Timer&) {
 }
 
 void WinHoofd::offerJogBar() {
-    RectBedienInstelingen().setEnabled(!CboxSchermen().isChecked() && takesOrders(state) &&
-                                       state.programMove != ProgramMove::Running);
+    RectBedienInstelingen().setEnabled(state.jogBarChosen && takesOrders(state) && !moveHoldsBridge(state));
 }
 
 void WinHoofd::VekPushBInstelStop_OutOfReach(PushButton&) {

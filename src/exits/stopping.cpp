@@ -1,17 +1,21 @@
 #include "exits/stopping.h"
 
+#include "exits/change_one.h"
+#include "exits/teach_all.h"
+#include "link/bridge_motion.h"
 #include "link/owed_stops.h"
 
 namespace vek {
 namespace {
 
 // A connection that is ending has nobody left to answer; a window that closes asks nothing more.
-void followToRest(WinHoofd& window) {
+void follow(WinHoofd& window) {
     if (takesOrders(window.state)) {
-        window.pollUntilAtRest();
+        followToRest(window.state);
     } else {
-        window.stopPolling();
+        window.state.bridge.settling.reset();
     }
+    showBridgeMotion(window);
 }
 
 void queueAll(WinHoofd& window, const std::vector<Datagram>& stops) {
@@ -22,14 +26,32 @@ void queueAll(WinHoofd& window, const std::vector<Datagram>& stops) {
 
 void endJog(WinHoofd& window) {
     window.queueDatagram(jogStop);
-    window.poll(PollReason::Jog, false);
+}
+
+// What the controller or the positions ended: the bridge may still coast, unless it was seen standing.
+void followEnded(WinHoofd& window, const Ended& ended) {
+    if (ended.mayCoast()) {
+        follow(window);
+    } else {
+        showBridgeMotion(window);
+    }
 }
 
 } // namespace
 
+void showBridgeMotion(WinHoofd& window) {
+    if (moveHoldsBridge(window.state)) {
+        stopJogBeforeMove(window);
+    }
+    window.showPolling();
+    window.offerJogBar();
+    showTeachSteps(window);
+    offerChangedSideSave(window);
+}
+
 void stopJog(WinHoofd& window) {
     endJog(window);
-    followToRest(window);
+    follow(window);
 }
 
 void releaseJog(WinHoofd& window) {
@@ -39,48 +61,67 @@ void releaseJog(WinHoofd& window) {
 
 void releaseKeyJog(WinHoofd& window) {
     window.queueDatagram(keyJogStop);
-    followToRest(window);
+    follow(window);
 }
 
 void stopJogOutOfReach(WinHoofd& window) {
-    if (window.state.jogRuns) {
+    if (jogRunsOn(window.state)) {
         stopJog(window);
     }
 }
 
 void stopJogBeforeMove(WinHoofd& window) {
-    if (window.state.jogRuns) {
+    if (jogRunsOn(window.state)) {
         endJog(window);
     }
 }
 
 void stopForCancel(WinHoofd& window) {
     endJog(window);
-    window.poll(PollReason::Move, false);
-    followToRest(window);
+    follow(window);
 }
 
 void emergencyStopProcedure(WinHoofd& window) {
     endJog(window);
-    if (window.state.programMove == ProgramMove::Running) {
-        // The controller's word that the move ended hides the button; until then the jog bar is free.
-        window.state.programMove = ProgramMove::Halted;
-    }
-    window.poll(PollReason::Move, false);
-    followToRest(window);
-    window.offerJogBar();
+    // The controller's word that the move ended hides the button; until then the jog bar is free.
+    window.state.bridge.moveHalted = window.state.bridge.move;
+    follow(window);
 }
 
-void jogStoppedByRange(WinHoofd& window) {
-    window.state.polling.settling.reset();
-    window.poll(PollReason::Jog, false);
+void takeReport(WinHoofd& window, const Datagram& answer) {
+    followEnded(window, noteReport(window.state, answer));
+}
+
+void takePosition(WinHoofd& window, Position position) {
+    if (noteBridgeAt(window.state, position).any()) {
+        showBridgeMotion(window);
+    }
+}
+
+void forgetMotionOfLine(WinHoofd& window) {
+    noteLineLost(window.state);
+    showBridgeMotion(window);
+}
+
+void WinHoofd::showBridgeMotion() {
+    vek::showBridgeMotion(*this);
+}
+
+void WinHoofd::showPolling() {
+    const bool wanted = pollingWanted(state) && takesOrders(state);
+    const Timer::Mode mode = wanted ? Timer::Mode::Repeating : Timer::Mode::Off;
+    // A timer that runs already keeps its beat.
+    if (TimerBrug().mode() != mode) {
+        TimerBrug().setMode(mode);
+    }
 }
 
 // The jogs that run get their stops ahead of the request to end the connection, and nobody is left to
 // follow the bridge after it.
 void WinHoofd::stopJogsBeforeDisconnect() {
     queueAll(*this, stopsBeforeDisconnect(state));
-    stopPolling();
+    state.bridge.settling.reset();
+    showPolling();
 }
 
 // A stop that never reached the controller goes out as soon as there is a line again.
@@ -90,7 +131,8 @@ void WinHoofd::sendOwedStops() {
 
 void WinHoofd::stopJogsBeforeClosing() {
     queueAll(*this, stopsBeforeClosing(state));
-    stopPolling();
+    state.bridge.settling.reset();
+    showPolling();
 }
 
 } // namespace vek

@@ -2,11 +2,15 @@
 
 #include "mainwindow/win_hoofd.h"
 
-// Every way in which the program ends a jog or a move, and what follows each. A stop is queued; unless
-// nobody is left to answer, the bridge, which may coast, is then followed until it stands, so that the
-// read-outs show where it came to rest. Which stops never reached the controller, and so are owed, is
-// the link's bookkeeping (link/owed_stops.h).
+// Every way in which a jog, a turn or a move ends, by the program's stop or by the controller's word, and
+// what follows each. A stop is queued; unless nobody is left to answer, the bridge, which may coast, is
+// then followed until it stands, so that the read-outs show where it came to rest. What the bridge does
+// is one record (link/bridge_motion.h), which the polling, the save buttons and the jog bar show.
 namespace vek {
+
+// Shows what the record of the bridge says: the polling, the save buttons of both procedures and the jog
+// bar. Whatever changes the record calls it.
+void showBridgeMotion(WinHoofd& window);
 
 // The jog bar's Stop.
 void stopJog(WinHoofd& window);
@@ -28,11 +32,16 @@ void stopJogBeforeMove(WinHoofd& window);
 void stopForCancel(WinHoofd& window);
 
 // The emergency stop of either exit procedure: the bridge stops where it is, a move of the program
-// counts as ended, and the jog bar is the user's again.
+// counts as halted, and the jog bar is the user's again.
 void emergencyStopProcedure(WinHoofd& window);
 
-// The controller's answer 41: a jog ran out of its range and the controller stopped it. Its polling ends,
-// and other reasons keep theirs.
-void jogStoppedByRange(WinHoofd& window);
+// The controller's answers 10, 32, 36 and 41: what they end is followed to rest.
+void takeReport(WinHoofd& window, const Datagram& answer);
+
+// An answer 30.
+void takePosition(WinHoofd& window, Position position);
+
+// A connection ended.
+void forgetMotionOfLine(WinHoofd& window);
 
 } // namespace vek

@@ -5,6 +5,8 @@
 #include "exits/jog.h"
 #include "exits/stopping.h"
 #include "exits/table_read.h"
+#include "exits/upload.h"
+#include "link/bridge_motion.h"
 #include "link/owed_stops.h"
 #include "mainwindow/colours.h"
 #include "platform/number_text.h"
@@ -29,29 +31,14 @@ bool halfTaught(const ProgramState& state) {
     return state.instelAfrit.at(state.instellenAfritTeller).green.taught();
 }
 
-// Answers come late, twice or unasked, so these two ask the state as well: a red side without its
-// green one, or Done between the two, would put a position that nobody measured into the table.
-void offerRedSave(WinHoofd& window, bool offered) {
-    window.PbAfritBewarenRood().setEnabled(offered && teaching(window.state) && halfTaught(window.state));
+bool measuring(const ProgramState& state) {
+    return state.averagingRun && state.averagingRun->owner == Procedure::TeachAll;
 }
 
-void offerDone(WinHoofd& window, bool offered) {
-    const ProgramState& state = window.state;
-    window.PbAfritGereed().setEnabled(offered && teaching(state) && state.instellenAfritTeller > 1 &&
-                                      !halfTaught(state));
-}
-
-// Makes this side's save button the one to press; Done goes with the green one.
-void offerSide(WinHoofd& window, TeachSide side) {
-    offerGreenSave(window, side == TeachSide::Green);
-    offerRedSave(window, side == TeachSide::Red);
-    offerDone(window, side == TeachSide::Green);
-}
-
-void startSaving(WinHoofd& window, TeachSide side, BevelButton& button) {
+void startSaving(WinHoofd& window, TeachSide side) {
     window.queueDatagram(startAveraging(window.state, Procedure::TeachAll));
     window.state.afritInstelZijde = side;
-    button.setEnabled(false);
+    showTeachSteps(window);
 }
 
 } // namespace
@@ -66,45 +53,28 @@ void offerTeachStart(WinHoofd& window) {
                                          !state.wijzigenAfritFlag);
 }
 
-void offerSaveAgain(WinHoofd& window) {
-    offerSide(window, window.state.afritInstelZijde);
-}
-
-void offerGreenSave(WinHoofd& window, bool offered) {
+// Answers come late, twice or unasked, so every button asks the state: a red side without its green one,
+// or Done between the two, would put a position that nobody measured into the table, and a side saved
+// while the bridge moves would be refused. While the program turns the bridge, of the run's buttons only
+// its emergency stop can be pressed.
+void showTeachSteps(WinHoofd& window) {
     const ProgramState& state = window.state;
-    window.PbAfritBewarenGroen().setEnabled(offered && teaching(state) &&
-                                            state.instellenAfritTeller <= slotCount);
+    const bool moving = state.bridge.move;
+    const bool free = teaching(state) && !uploading(state) && !moving && !measuring(state);
+    const bool saving = free && bridgeStands(state);
+    const bool redNext = halfTaught(state);
+    window.PbAfritBewarenGroen().setEnabled(saving && !redNext && state.instellenAfritTeller <= slotCount);
+    window.PbAfritBewarenRood().setEnabled(saving && redNext);
+    window.PbAfritGereed().setEnabled(free && !redNext && state.instellenAfritTeller > 1);
+    window.PbAfritNoodstop().setVisible(moving);
+    window.PbAfritNoodstop().setEnabled(moving);
+    window.PbAfritAnnuleren().setEnabled(teaching(state) && !uploading(state) && !moving);
 }
 
 void moveOnToSide(WinHoofd& window, TeachSide side) {
     window.PbAfritBewarenGroen().setBackColor(side == TeachSide::Green ? colour::ready : idleSaveColour);
     window.PbAfritBewarenRood().setBackColor(side == TeachSide::Red ? redSaveColour : idleSaveColour);
-    offerSide(window, side);
-}
-
-void showProgramMove(WinHoofd& window, bool moving) {
-    if (moving) {
-        // The program stops a jog before its own move; this stops one that an unasked answer would hide.
-        stopJogBeforeMove(window);
-        offerGreenSave(window, false);
-        offerRedSave(window, false);
-        offerDone(window, false);
-    } else {
-        offerSide(window,
-                  window.state.afritInstelZijde == TeachSide::Red ? TeachSide::Green : TeachSide::Red);
-    }
-    window.state.programMove = moving ? ProgramMove::Running : ProgramMove::None;
-    window.offerJogBar();
-    window.PbAfritNoodstop().setVisible(moving);
-    window.PbAfritNoodstop().setEnabled(moving);
-    window.PbAfritAnnuleren().setEnabled(!moving);
-    window.poll(PollReason::Move, moving);
-}
-
-void endMoveWithoutReport(WinHoofd& window) {
-    if (window.state.programMove != ProgramMove::None) {
-        showProgramMove(window, false);
-    }
+    showTeachSteps(window);
 }
 
 void giveProcedureSettingsAgain(WinHoofd& window) {
@@ -121,8 +91,7 @@ void hideTeachControls(WinHoofd& window) {
         control->hide();
     }
     window.pbStartInstellen().hide();
-    offerGreenSave(window, false);
-    offerRedSave(window, false);
+    showTeachSteps(window);
     chooseJogBar(window, false);
     window.canvasInStelling().update();
 }
@@ -142,7 +111,6 @@ void WinHoofd::pbStartInstellen_Action(PushButton& button) {
         control->show();
     }
     moveOnToSide(*this, TeachSide::Green);
-    PbAfritAnnuleren().setEnabled(true);
     TfAfritInstel().setTextColor(exitNumberColour);
     TfAfritInstel().showText(numberText(state.instellenAfritTeller));
     showTeachInstruction({{Message::TeachLimit, Message::TeachGreenSide}});
@@ -154,13 +122,12 @@ void WinHoofd::pbStartInstellen_Action(PushButton& button) {
     giveJogRange(*this, {noLimit, noLimit});
 }
 
-void WinHoofd::PbAfritBewarenGroen_Action(BevelButton& button) {
-    startSaving(*this, TeachSide::Green, button);
-    PbAfritGereed().setEnabled(false);
+void WinHoofd::PbAfritBewarenGroen_Action(BevelButton&) {
+    startSaving(*this, TeachSide::Green);
 }
 
-void WinHoofd::PbAfritBewarenRood_Action(BevelButton& button) {
-    startSaving(*this, TeachSide::Red, button);
+void WinHoofd::PbAfritBewarenRood_Action(BevelButton&) {
+    startSaving(*this, TeachSide::Red);
 }
 
 void WinHoofd::PbAfritGereed_Action(PushButton& button) {

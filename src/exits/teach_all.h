@@ -12,20 +12,13 @@ bool teaching(const ProgramState& state);
 // and not while one exit is being changed.
 void offerTeachStart(WinHoofd& window);
 
-// The side whose measurement was cut off can be saved again.
-void offerSaveAgain(WinHoofd& window);
-
-// Enables the green save button where a side can be saved at all.
-void offerGreenSave(WinHoofd& window, bool offered);
+// Enables the run's buttons as far as it has come, on a bridge that stands: each save once its side is
+// next, and only while neither a jog, a turn nor the program's move runs; Done between two exits. While
+// the program's move runs, of the run's buttons only its emergency stop can be pressed.
+void showTeachSteps(WinHoofd& window);
 
 // Makes this side's save button the one to press, and greys the other's.
 void moveOnToSide(WinHoofd& window, TeachSide side);
-
-// While the program turns the bridge, only its stop button can be pressed.
-void showProgramMove(WinHoofd& window, bool moving);
-
-// A move whose end the connection took with it: the run goes on as if the controller had said so.
-void endMoveWithoutReport(WinHoofd& window);
 
 // On a new connection, before any jog: the teach mode of a teach run, and the range of jogs that the
 // running procedure gave the controller last.

@@ -1,3 +1,4 @@
+#include "link/bridge_motion.h"
 #include "link/log.h"
 #include "link/owed_stops.h"
 #include "link/queue.h"
@@ -46,7 +47,9 @@ bool WinHoofd::queueDatagram(const Datagram& datagram) {
     if (!taken) {
         return false;
     }
-    noteQueued(state, datagram);
+    if (noteQueued(state, datagram)) {
+        showBridgeMotion();
+    }
     return true;
 }
 
@@ -82,7 +85,7 @@ void WinHoofd::sendHead() {
     comSerial().write(frame(datagram));
     // What found the port closed reached nobody, and the log doesn't say otherwise.
     if (comSerial().isOpen()) {
-        noteDelivered(state, datagram);
+        noteOrderDelivered(state, datagram);
         logSent(*this, datagram);
     } else {
         logUnsent(*this, datagram);

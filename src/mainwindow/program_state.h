@@ -22,12 +22,6 @@ enum class ChangeSide : std::int32_t { Green = 1, Red = 2 };
 
 enum class Procedure { TeachAll, ChangeOne };
 
-enum class PollReason { Jog, Turn, Move };
-
-// The program's own move between the two sides of an exit being taught. Halted: its emergency stop was
-// sent, and the controller's word that the move has ended is awaited.
-enum class ProgramMove { None, Running, Halted };
-
 // What the mean needs to know, beyond the sums, of samples that may lie on both sides of position 0.
 struct SampleSpread {
     int count = 0;
@@ -36,28 +30,45 @@ struct SampleSpread {
     Position highest = 0;
 };
 
-// After a jog's stop the bridge may still coast: its position is asked until two answers agree.
 struct Settling {
     std::optional<Position> lastAnswer;
     int polls = 0;
 };
 
-// Why the bridge position is asked five times a second. The polling runs while any of these holds, so
-// that one of them ending leaves the others their polling.
-struct Polling {
-    bool jog = false;                 // a jog of the jog bar runs
-    bool turn = false;                // the controller reports a turn to an exit
-    bool move = false;                // the program's own move to a position
-    std::optional<Settling> settling; // a bridge that was told to stop is followed to rest
-
-    bool any() const { return jog || turn || move || settling; }
-    bool onlySettling() const { return settling && !(jog || turn || move); }
+// What the bridge does, as far as the program can tell. Its own orders set it, and what the controller
+// reports of them ends it: a jog, a turn or a move that the controller says has ended is over, whatever
+// the program ordered. The save buttons, the polling and the stops all read this one record; its rules
+// are in link/bridge_motion.h.
+struct BridgeMotion {
+    // The jog bar's jog: its order, from the moment it was queued until the program queues its stop.
+    std::optional<Datagram> jog;
+    bool jogEnded = false;     // the controller has reported that jog's end: the bridge stands or coasts
+    bool jogDelivered = false; // a jog order reached the port, and no stop since
+    int jogAnswersAwaited = 0; // jog orders and stops on the wire whose answer 32 has yet to come
+    bool jogReported = false;  // the controller reported a jog, unasked, that no order of the program runs
+    // The arrow keys' jog, which runs while `toetsIngedrukt` holds.
+    bool keyJogEnded = false;
+    bool keyJogDelivered = false;
+    // A turn to an exit: from its order, or the controller's word that it turns, to its word that it stopped.
+    bool turn = false;
+    // The program's own move between the two sides of an exit being taught: from its order to the
+    // controller's word that it ended. Halted: its emergency stop was sent.
+    bool move = false;
+    bool moveHalted = false;
+    bool moveStartAwaited = false; // its order has had no answer yet, so a 36 [moving] may still be its own
+    // After a stop the bridge may still coast: its position is asked until two answers agree.
+    std::optional<Settling> settling;
+    // Position answers in a row that showed the bridge where the one before did.
+    std::optional<Position> lastAnswer;
+    int answersAlike = 0;
+    bool seenMoving = false; // since the last jog, turn or move was ordered
+    int pollsUnanswered = 0; // polls since the last position answer
 };
 
 struct AveragingRun {
     Procedure owner; // whose save button started it, and so who gets the mean
     SampleSpread samples{};
-    bool jogged = false; // a jog ran at some time during the run, so the bridge may not have stood
+    bool jogged = false; // the bridge did not stand at its start, or a jog started during it
 };
 
 // The two entries that a change writes, from its Done until a whole read of the table has followed them
@@ -90,13 +101,10 @@ struct ProgramState {
     bool outDatagramFlag = false;                         // the pause after a frame runs
     std::int32_t outDatagramTeller = 0;                   // ticks of that pause
     std::optional<std::chrono::microseconds> lastFrameAt; // on the window's clock
-    bool frameHeldByGap = false;  // the pause is over, but the last frame left too short a gap ago
-    bool bufferFlag = false;      // a frame went out since the delay settings came in
-    bool jogDelivered = false;    // the controller got a jog order, and no stop since
-    bool keyJogDelivered = false; // the same for the arrow keys
-    bool jogRuns = false;         // a jog that runs on by itself was queued, and no stop since
-    bool disconnecting = false;   // the disconnect request is queued, and no port opened since
-    bool closing = false;         // the window is to close once the stops that it owes have left
+    bool frameHeldByGap = false; // the pause is over, but the last frame left too short a gap ago
+    bool bufferFlag = false;     // a frame went out since the delay settings came in
+    bool disconnecting = false;  // the disconnect request is queued, and no port opened since
+    bool closing = false;        // the window is to close once the stops that it owes have left
 
     // Motor and delay settings: which of the two answers came on this connection with all their bytes.
     bool motorSettingsRead = false;
@@ -121,7 +129,7 @@ struct ProgramState {
     ExitTable afrit{};
     Position wijzigAfritBrug = 0;
     double brugGraden = 0;
-    Polling polling;
+    BridgeMotion bridge;
     // Entries of the table read under way on this connection that came in order; lastExit once whole.
     std::int32_t exitsReadInOrder = 0;
 
@@ -134,7 +142,6 @@ struct ProgramState {
     // Teaching all exits
     TeachPhase InstelFase = TeachPhase::Idle; // Running up to the end of the upload
     bool teachRunUsed = false;                // teaching runs once in a program run
-    ProgramMove programMove = ProgramMove::None;
     // The jog range that the running procedure gave the controller last, to be given again to a
     // controller that may have restarted while the cable was out.
     std::optional<JogRange> procedureJogRange;

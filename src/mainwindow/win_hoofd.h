@@ -26,15 +26,6 @@ public:
     void showTeachInstruction(Instruction instruction);
     void showChangeInstruction(Instruction instruction);
     void showInstructions();
-    // Position polling: the bridge position is asked five times a second while any reason holds.
-    void poll(PollReason reason, bool on);
-    // Asks until two answers agree, for a bridge that may still coast; other reasons keep theirs.
-    void pollUntilAtRest();
-    // An answer 30, for the following to rest.
-    void noteBridgeAt(Position position);
-    // Every reason ends: nobody is left to answer.
-    void stopPolling();
-
     // link/connection.cpp
     void comPBStart_Action(PushButton&);
     void comPopmPoort_Change(PopupMenu&);
@@ -115,7 +106,14 @@ public:
     void forgetSettings();
     void vekButtonBewaarInstellingen_Action(PushButton&);
 
-    // exits/stopping.cpp: for the link, which ends connections and closes the window.
+    // exits/stopping.cpp
+    // Position polling: the bridge position is asked five times a second while the record of the bridge
+    // wants it and the connection takes orders.
+    void showPolling();
+    // Shows what the record of the bridge says: the polling, the save buttons and the jog bar. The queue
+    // calls it for each order that starts or stops something.
+    void showBridgeMotion();
+    // For the link, which ends connections and closes the window.
     void stopJogsBeforeDisconnect();
     void sendOwedStops();
     void stopJogsBeforeClosing();
@@ -187,7 +185,6 @@ public:
     static void Taalondersteuning();
 
 private:
-    void showPolling();
     void Layout();
     QString instructionText(const Instruction& instruction) const;
 

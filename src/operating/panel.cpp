@@ -69,6 +69,7 @@ void WinHoofd::vekPbRechts_Action(PushButton&) {
     chooseDirection(*this, Direction::Right);
 }
 
+// The turn is followed from its order on, until the controller reports its end.
 void WinHoofd::vekPbStart_Action(PushButton&) {
     queueDatagram(Command::TurnOrder, {chosenDirection(state), target(*this)});
     vekLedStart().setColor(led::red);
@@ -80,6 +81,7 @@ void WinHoofd::vekPbKeren_Action(PushButton&) {
     vekLedKeren().setColor(led::blue);
 }
 
+// Either stop is followed to rest, so that the read-outs show where a coasting bridge stood still.
 void WinHoofd::vekPbStop_Action(PushButton&) {
     queueDatagram(Command::StopOrder);
     showStopped(*this);
@@ -112,7 +114,7 @@ void WinHoofd::PushButton6_Action(PushButton&) {
 void offerOperatingPanel(WinHoofd& window) {
     window.RectBedienscherm().setEnabled(window.state.KWPopen);
     for (QWidget* (*control)(const WinHoofd&) : orderControls) {
-        control(window)->setEnabled(window.CboxSchermen().isChecked() && takesOrders(window.state));
+        control(window)->setEnabled(!window.state.jogBarChosen && takesOrders(window.state));
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "tests/support/window_test.h"
 
+#include <QRegularExpression>
+
 namespace vek::test {
 
 // The window on the run that teaches all exits; the test plays the controller unless one is attached.
@@ -26,14 +28,23 @@ protected:
             answerSamples(position);
         }
         const std::string samples = "35[1] 35[2] 35[3] 35[4] 35[5] 35[6] 35[7] 35[8] 35[9] 35[10] ";
-        const std::string frames = sent();
+        // Without the position requests of the move that follows, which polls from its order on.
+        const std::string frames =
+            QString::fromStdString(sent()).remove(QRegularExpression(" 30\\[\\]")).toStdString();
         EXPECT_THAT(frames, testing::StartsWith(samples));
-        return frames.substr(samples.size());
+        return frames.substr(std::min(frames.size(), samples.size()));
     }
 
+    // Each side's save is followed by the program's move, whose end the test reports unless the
+    // simulated controller plays.
     void teach(Position green, Position red) {
-        save(window->PbAfritBewarenGroen(), green);
-        save(window->PbAfritBewarenRood(), red);
+        for (const auto& [button, position] : {std::pair(&window->PbAfritBewarenGroen(), green),
+                                               std::pair(&window->PbAfritBewarenRood(), red)}) {
+            save(*button, position);
+            if (!controllerAttached) {
+                answer(36, {0});
+            }
+        }
     }
 
     // Starts the run, connecting first where need be, and saves both sides of one exit.

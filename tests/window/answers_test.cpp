@@ -26,23 +26,43 @@ protected:
     }
 };
 
-TEST_F(Answers, StatusSetsTheLampsAndOnlyTheUnaskedOneThePolling) {
+// The turn counts from its order until the controller reports its end; only the unasked status does.
+TEST_F(Answers, StatusSetsTheLampsAndOnlyTheUnaskedOneEndsTheTurn) {
     connectByHand();
     click(window->vekPbLinks());
     click(window->vekPbKeren());
+    EXPECT_EQ(window->TimerBrug().mode(), Timer::Mode::Repeating);
     const struct {
         int command, status;
         const char* lamps;
-        bool polling;
-    } steps[] = {{3, 3, ".B..OR", false}, {3, 1, ".BGO.R", false}, {10, 1, ".BGO..", true},
+        bool turns;
+    } steps[] = {{3, 3, ".B..OR", true},  {3, 1, ".BGO.R", true},  {10, 1, ".BGO..", true},
                  {10, 7, ".BGO..", true}, {3, 0, "R...O.", true},  {10, 3, "R...OR", false},
                  {10, 2, "R.G.O.", true}, {10, 0, "R...O.", false}};
     for (int exit = 1; const auto& step : steps) {
         answer(step.command, {step.status, ++exit});
         EXPECT_EQ(lamps(), step.lamps) << step.command << " " << step.status;
-        EXPECT_EQ(window->TimerBrug().mode() == Timer::Mode::Repeating, step.polling)
-            << step.command << " " << step.status;
+        EXPECT_EQ(state().bridge.turn, step.turns) << step.command << " " << step.status;
         EXPECT_EQ(window->vekTfHuidig().text().toInt(), exit);
+    }
+}
+
+// A turn that reached its exit stands there; one that an emergency stop ended is followed until it stands.
+TEST_F(Answers, AnEmergencyStopOfATurnIsFollowedToRest) {
+    connectByHand();
+    for (const int status : {0, 3}) {
+        click(window->vekPbStart());
+        answer(10, {1, 3});
+        EXPECT_EQ(sent(), "5[1,1]");
+        run(450ms);
+        answer(10, {status, 3});
+        takeSent();
+        for (const Position position : {4480, 5020, 5020}) {
+            bridgeAt(position);
+            run(400ms);
+        }
+        EXPECT_EQ(window->TimerBrug().mode(), Timer::Mode::Off) << status;
+        EXPECT_EQ(sent(), status == 0 ? "" : "30[] 30[] 30[] 30[]") << status;
     }
 }
 
@@ -146,18 +166,30 @@ TEST_F(Answers, AShortOneBorrowsNothingFromEarlierFrames) {
     EXPECT_EQ(dismissMessages().size(), 1);
 }
 
-TEST_F(Answers, LeavingTheJogRangeStopsThePollingAndWarns) {
+// The controller stopped the jog: its polling gives way to following the bridge until two answers agree.
+TEST_F(Answers, LeavingTheJogRangeEndsTheJogAndWarns) {
     connectByHand();
     const struct {
         std::vector<int> data;
-        bool polling;
+        bool ends;
         int warnings;
-    } cases[] = {{{0, 0}, true, 0}, {{1, 2}, false, 2}, {{0, 2}, true, 1}, {{200, 0}, false, 0}};
-    for (const auto& [data, polling, warnings] : cases) {
-        window->poll(PollReason::Jog, true);
+    } cases[] = {{{0, 0}, false, 0}, {{1, 2}, true, 2}, {{0, 2}, false, 1}, {{200, 0}, true, 0}};
+    for (const auto& [data, ends, warnings] : cases) {
+        SCOPED_TRACE(testing::PrintToString(data));
+        window->VekPushBInstel1_Action(window->VekPushBInstel1());
+        sent();
+        answer(32, {2, 1});
         answer(41, data);
-        EXPECT_EQ(window->TimerBrug().mode() == Timer::Mode::Repeating, polling);
         EXPECT_EQ(dismissMessages(), QStringList(warnings, "Buiten groene gebied, stel opnieuw in!"));
+        bridgeAt(500);
+        bridgeAt(500);
+        EXPECT_EQ(window->TimerBrug().mode() == Timer::Mode::Repeating, !ends);
+        window->VekPushBInstelStop_Action(window->VekPushBInstelStop());
+        EXPECT_THAT(sent(), testing::MatchesRegex(R"(32\[0,0\]( 30\[\])*)"));
+        answer(32, {0, 0});
+        bridgeAt(500);
+        bridgeAt(500);
+        EXPECT_EQ(window->TimerBrug().mode(), Timer::Mode::Off);
     }
 }
 

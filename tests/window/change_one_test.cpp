@@ -1,3 +1,4 @@
+#include "exits/jog.h"
 #include "tests/support/teaching_test.h"
 
 namespace vek::test {
@@ -23,11 +24,15 @@ protected:
         sent();
     }
 
+    // Up to the end of the turn to the exit, which the controller reports when it plays none.
     void startOn(const char* slot) {
         readTable();
         click(window->pbStartWijzigen());
         window->PopMenuWijzigen().setCurrentText(slot);
         click(window->PbAfritWijzigStart());
+        if (!controllerAttached) {
+            answer(10, {0, std::atoi(slot)});
+        }
     }
 
     // Exit 3 between its neighbours, up to the point where its red side can be saved.
@@ -37,6 +42,7 @@ protected:
         bridgeAt(1700);
         click(window->PbAfritWijzigBewarenGroen());
         answerSamples(1700);
+        answer(10, {0, 27});
         bridgeAt(9900);
         sent();
     }
@@ -61,7 +67,9 @@ TEST_F(ChangeOne, OffersTheTaughtSlotsAndSendsTheRangeBetweenTheNeighbours) {
     window->PopMenuWijzigen().setCurrentText("3");
     EXPECT_EQ(window->TfWijzigenAfritten().text(), "27");
     click(window->PbAfritWijzigStart());
-    EXPECT_EQ(sent(), "41[7,1,125,11,1,11] 5[1,3]");
+    // The turn is followed from its order on.
+    EXPECT_THAT(sent(), testing::MatchesRegex(R"(41\[7,1,125,11,1,11\] 5\[1,3\]( 30\[\])*)"));
+    answer(10, {0, 3});
     EXPECT_TRUE(window->tfWijzigAfritMinimum().text().startsWith("44.93"));
     EXPECT_TRUE(window->VekPushBInstel().isEnabled() && !window->VekPushBInstel1().isEnabled());
 
@@ -78,7 +86,8 @@ TEST_F(ChangeOne, NeighboursCloseAcrossZeroLeaveNothingToSave) {
     state().afrit[2].position = 16360;
     state().afrit[4].position = 40;
     startOn("3");
-    EXPECT_EQ(sent(), "41[0,0,22,63,1,123] 5[1,3]") << "the range is sent as it always was";
+    EXPECT_THAT(sent(), testing::StartsWith("41[0,0,22,63,1,123] 5[1,3]"))
+        << "the range is sent as it always was";
     for (const int position : {0, 30, 100, 8000, 16370}) {
         bridgeAt(position);
         EXPECT_EQ(offered(), "C") << position;
@@ -189,7 +198,7 @@ TEST_F(ChangeOne, DoneAndCancelLeaveNoButtonThatActsOnTheExit) {
 TEST_F(ChangeOne, AJogStartedBeforeTheChangeEndsBeforeItsTurn) {
     state().afrit = controller.memory.exits;
     readTable();
-    window->CboxSchermen().setValue(false);
+    chooseJogBar(*window, true);
     click(window->VekPushBInstel2());
     sent();
     startOn("3");

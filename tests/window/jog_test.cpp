@@ -1,3 +1,4 @@
+#include "exits/jog.h"
 #include "tests/support/teaching_test.h"
 
 #include <QApplication>
@@ -10,7 +11,7 @@ namespace {
 
 class Jog : public TeachingTest {
 protected:
-    Jog() { window->CboxSchermen().setValue(false); }
+    Jog() { chooseJogBar(*window, true); }
 
     void key(Qt::Key key, bool down, bool autoRepeat = false) {
         QTest::simulateEvent(window->windowHandle(), down, key, {}, {}, autoRepeat);
@@ -20,7 +21,7 @@ protected:
     // With the test as the controller, which so decides when the connection ends.
     void connectToJog() {
         connectByHand();
-        window->CboxSchermen().setValue(false);
+        chooseJogBar(*window, true);
         sent();
     }
 
@@ -54,6 +55,8 @@ TEST_F(Jog, CoarseButtonsRunOnAndPollUntilStop) {
         // The stop is followed by the requests that follow the bridge to rest.
         EXPECT_THAT(sent(),
                     testing::MatchesRegex(std::string(order) + R"(( 30\[\]){2,3} 32\[0,0\]( 30\[\])*)"));
+        bridgeAt(1000);
+        bridgeAt(1000);
     }
 }
 
@@ -63,7 +66,7 @@ TEST_F(Jog, AHeldButtonGetsExactlyOneStopHoweverThePressEnds) {
     QWidget otherWindow;
     const std::pair<const char*, std::function<void()>> endings[] = {
         {"released elsewhere", [&] { release(window->vekTfDoel()); }},
-        {"disabled", [&] { window->CboxSchermen().setValue(true); }},
+        {"disabled", [&] { chooseJogBar(*window, false); }},
         {"hidden", [&] { reveal(window->Listbox1()); }},
         {"message box", [&] { window->showMessage("stop"); }},
         {"menu", [&] { QTest::keyClick(window->windowHandle(), Qt::Key_F, Qt::AltModifier); }},
@@ -80,7 +83,7 @@ TEST_F(Jog, AHeldButtonGetsExactlyOneStopHoweverThePressEnds) {
         release(button);
         dismissMessages();
         window->menuBar()->actions().first()->menu()->close();
-        window->CboxSchermen().setValue(false);
+        chooseJogBar(*window, true);
         run(1s);
         EXPECT_EQ(orders(), "") << what;
     }
@@ -88,7 +91,7 @@ TEST_F(Jog, AHeldButtonGetsExactlyOneStopHoweverThePressEnds) {
 
 TEST_F(Jog, AHeldButtonIsStoppedWhenTheRangeWarningInterruptsIt) {
     connectController();
-    window->CboxSchermen().setValue(false);
+    chooseJogBar(*window, true);
     window->queueDatagram(Command::JogRange, {ValueTriple::of(950), ValueTriple::of(2000)});
     press(window->VekPushBInstel4());
     settle();
@@ -276,21 +279,10 @@ TEST_F(Jog, TakingTheJogBarAwayStopsACoarseJogFirst) {
         std::function<void()> before, takeAway;
         const char* after;
     } cases[] = {
-        {"an answer 1 while connected", [] {}, [&] { answer(1); }, R"(^32\[0,0\] 20\[\] 51\[\])"},
         {"Done of the teach-all run", [&] { teachOneExit(), answer(36, {0}); },
          [&] { click(window->PbAfritGereed()); }, R"(^32\[0,0\] 37\[1,)"},
         {"Cancel of a change run", [&] { answerExitTable(), sent(), click(window->pbStartWijzigen()); },
          [&] { click(window->PbAfritWijzigAnnuleren()); }, R"(^32\[0,0\] 31\[1\]( 30\[\])*$)"},
-        {"an unasked answer 36 while teaching", [&] { click(window->pbStartInstellen()); },
-         [&] { answer(36, {1}); }, R"(^32\[0,0\])"},
-        {"a save while it runs, which measures no standing bridge",
-         [&] { click(window->pbStartInstellen()); },
-         [&] {
-             click(window->PbAfritBewarenGroen());
-             answerSamples(1000);
-             answer(36, {1});
-         },
-         R"( 35\[10\] 32\[0,0\]( 30\[\])*$)"},
     };
     for (const auto& [what, before, takeAway, after] : cases) {
         openWindow(services());
@@ -349,7 +341,10 @@ TEST_F(Jog, AKeyTappedDuringACoarseJogLeavesItsPolling) {
     click(window->VekPushBInstel2());
     key(Qt::Key_Left, true);
     key(Qt::Key_Left, false);
-    run(5s);
+    for (Position position = 1000; position < 6000; position += 200) {
+        bridgeAt(position);
+        run(200ms);
+    }
     EXPECT_EQ(window->TimerBrug().mode(), Timer::Mode::Repeating) << "\">>>\" may still run";
 }
 
@@ -381,7 +376,7 @@ TEST_F(Jog, NoJogStartsFromTheDisconnectRequestToTheNextConnection) {
 TEST_F(Jog, AStopThatFoundThePortClosedGoesOutOnTheNextConnection) {
     for (const bool byKey : {false, true}) {
         connectController();
-        window->CboxSchermen().setValue(false);
+        chooseJogBar(*window, true);
         byKey ? key(Qt::Key_Left, true) : press(window->VekPushBInstel());
         sent();
         serial.unplug();

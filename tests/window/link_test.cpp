@@ -89,7 +89,8 @@ TEST_F(Link, AFullQueueSaysWhatItDropsAndStillTakesAnEmergencyStop) {
     const QStringList dropped = rowsOf(window->vekListboxCommunicatie()).filter("dropped");
     ASSERT_EQ(dropped.size(), 5);
     EXPECT_EQ(dropped.last(), "Queue full, datagram dropped: 193 51 0 114");
-    EXPECT_THAT(sent(), testing::EndsWith("31[1] 3[] 20[] 8[1]"));
+    // The stop is followed until the bridge stands.
+    EXPECT_THAT(sent(), testing::ContainsRegex(R"(31\[1\] 3\[\] 20\[\] 8\[1\]( 30\[\])*$)"));
 }
 
 TEST_F(Link, AFullQueueSaysItTookAStopThoughItDroppedAnEqualOne) {
@@ -269,9 +270,9 @@ TEST_F(Link, TheLogHasEveryByteAndWithItsSwitchOnEveryDatagram) {
     click(window->CanvasDuits());
     click(window->PushButton1());
     click(window->vekPbNoodstop());
-    EXPECT_EQ(
-        takeLog(),
-        "Datagramm Ausgabe: Befehl: drehen bei set Ausfahrt|193 30 0 95|Datagramm Ausgabe:|193 8 1 1 73");
+    EXPECT_THAT(takeLog().toStdString(),
+                testing::StartsWith("Datagramm Ausgabe: Befehl: drehen bei set Ausfahrt|193 30 0 "
+                                    "95|Datagramm Ausgabe:|193 8 1 1 73"));
 
     answer(2);
     log.deleteAllRows();

@@ -3,12 +3,18 @@
 namespace vek::test {
 namespace {
 
-using Operating = WindowTest;
+class Operating : public WindowTest {
+protected:
+    // What was sent, without the position requests that follow a turn from its order on.
+    std::string ordersSent() {
+        return QString::fromStdString(sent()).remove(QRegularExpression(" ?30\\[\\]")).toStdString();
+    }
+};
 
 TEST_F(Operating, StartAndKerenTakeTheTargetFromTheField) {
     connectByHand();
     click(window->vekPbStart());
-    EXPECT_EQ(sent(), "5[1,1]");
+    EXPECT_EQ(ordersSent(), "5[1,1]");
     EXPECT_EQ(window->vekLedStart().color(), led::red);
 
     click(window->vekPbLinks());
@@ -17,12 +23,12 @@ TEST_F(Operating, StartAndKerenTakeTheTargetFromTheField) {
         window->vekSlDoel().setValue(target);
         click(window->vekPbKeren());
         click(window->vekPbStart());
-        EXPECT_EQ(sent(), orders);
+        EXPECT_EQ(ordersSent(), orders);
     }
     QTest::mouseMove(window->windowHandle(), centreOf(window->vekSlDoel()));
     click(window->vekPbRechts());
     click(window->vekPbStart());
-    EXPECT_EQ(sent(), "5[1,48]") << "the pointer over the slider brings its value back";
+    EXPECT_EQ(ordersSent(), "5[1,48]") << "the pointer over the slider brings its value back";
 }
 
 // An order that can't reach the controller must not look given.
@@ -59,7 +65,7 @@ TEST_F(Operating, TheBridgeTurnsIsFollowedAndCanBeStopped) {
     click(window->vekPbStart());
     run(1s);
     EXPECT_EQ(window->vekLedStart().color(), led::green);
-    EXPECT_EQ(sent(), "5[1,13] 30[] 30[] 30[] 30[]");
+    EXPECT_THAT(sent(), testing::MatchesRegex(R"(5\[1,13\]( 30\[\]){4,5})"));
 
     click(window->vekPbNoodstop());
     settle();

@@ -143,6 +143,57 @@ TEST_F(ByHand, AKeyTappedDuringATurnLeavesTheTurnItsPolling) {
     EXPECT_GT(requests, 12);
 }
 
+// However the controller ends a jog, it is over: the polling ends once the bridge stands, and a save on the
+// bridge that stands is stored.
+TEST_F(ByHand, AJogThatTheControllerEndedIsEnded) {
+    const struct {
+        const char* what;
+        std::function<void()> end;
+    } endings[] = {
+        {"at the end of its range",
+         [&] {
+             answer(41, {1, 0}), dismissMessages(), answer(32, {0, 0});
+         }},
+        {"with a stop of its own",
+         [&] {
+             answer(32, {0, 0}), answer(10, {0, 1});
+         }},
+        {"by the operating panel's emergency stop",
+         [&] {
+             click(window->vekPbNoodstop());
+             EXPECT_THAT(sent(), testing::HasSubstr("8[1]"));
+             answer(8, {1}), answer(10, {3, 0}), answer(10, {0, 0});
+         }},
+        {"for an arrow key tapped meanwhile",
+         [&] {
+             QTest::simulateEvent(window->windowHandle(), true, Qt::Key_Left, {}, {}, false);
+             run(220ms);
+             answer(32, {0, 0});
+             QTest::simulateEvent(window->windowHandle(), false, Qt::Key_Left, {}, {}, false);
+             run(220ms);
+         }},
+    };
+    for (const auto& [what, end] : endings) {
+        openWindow(services());
+        teachOneExit();
+        click(window->VekPushBInstel2());
+        EXPECT_THAT(sent(), testing::StartsWith("32[3,1]")) << what;
+        answer(32, {3, 1});
+        EXPECT_FALSE(window->PbAfritBewarenGroen().isEnabled()) << what << ": the jog runs";
+        end();
+        for (const Position position : {2950, 3000, 3000}) {
+            run(200ms);
+            bridgeAt(position);
+        }
+        run(5s);
+        takeSent();
+        run(2s);
+        EXPECT_EQ(sent(), "") << what << ": nothing is asked once the bridge stands";
+        EXPECT_EQ(window->TimerBrug().mode(), Timer::Mode::Off) << what;
+        EXPECT_THAT(save(window->PbAfritBewarenGroen(), 3000), testing::HasSubstr("36[")) << what;
+    }
+}
+
 TEST_F(ByHand, WhileTheDisconnectIsAwaitedNothingButAStopGoesOut) {
     connectByHand();
     click(window->comPBStart());

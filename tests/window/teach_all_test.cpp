@@ -38,15 +38,16 @@ TEST_F(TeachAll, LeadsThroughBothSidesOfAnExit) {
     answer(32, {0, 0});
 
     EXPECT_EQ(save(window->PbAfritBewarenGroen(), 10000), "36[7,0,15]");
-    EXPECT_EQ(offered(), "RC");
+    EXPECT_EQ(offered(), "S") << "the program's move runs from its order on";
     EXPECT_EQ(window->PbAfritBewarenRood().backColor(), qRgb(255, 100, 100));
     answer(36, {5});
-    EXPECT_EQ(offered(), "S");
+    answer(32, {0, 0});
+    EXPECT_EQ(offered(), "S") << "the late answer to a stop offers no save during the move";
     EXPECT_FALSE(window->VekPushBInstel().isEnabled());
     run(250ms);
     click(window->PbAfritNoodstop());
     answer(36, {0});
-    EXPECT_EQ(sent(), "30[] 32[0,0]");
+    EXPECT_THAT(sent(), testing::MatchesRegex(R"(30\[\] 32\[0,0\]( 30\[\])*)"));
     // The bridge is followed until it stands.
     bridgeAt(5000);
     bridgeAt(5000);
@@ -54,11 +55,17 @@ TEST_F(TeachAll, LeadsThroughBothSidesOfAnExit) {
     EXPECT_TRUE(window->PbAfritNoodstop().isHidden());
 
     EXPECT_EQ(save(window->PbAfritBewarenRood(), 1810), "41[39,0,46,6,1,116] 36[39,0,116]");
+    EXPECT_EQ(offered(), "S");
+    answer(36, {1});
+    answer(36, {0});
     EXPECT_EQ(offered(), "GDC");
+    answer(36, {1});
+    EXPECT_EQ(offered(), "GDC") << "a late copy of the move's start";
     EXPECT_EQ(window->TfAfritInstel().text(), "2");
     EXPECT_EQ(rowsOf(window->Listbox1()), QStringList{"1:10000/1/1810/1"});
 
     save(window->PbAfritBewarenGroen(), 11000);
+    answer(36, {0});
     EXPECT_EQ(save(window->PbAfritBewarenRood(), 2800), "41[43,0,22,6,1,116] 36[43,0,92]")
         << "the maximum stays";
 }
@@ -106,7 +113,8 @@ TEST_F(TeachAll, OnlyTheNextSampleCounts) {
     }
     answer(35, {12, 39, 0, 16});
     answer(35, {10, 50, 0, 0});
-    EXPECT_EQ(sent(), "35[1] 35[2] 35[3] 35[4] 35[5] 35[6] 35[7] 35[8] 35[9] 35[10] 36[7,0,15]");
+    EXPECT_THAT(sent(), testing::StartsWith("35[1] 35[2] 35[3] 35[4] 35[5] 35[6] 35[7] 35[8] 35[9] 35[10] "
+                                            "36[7,0,15]"));
 }
 
 TEST_F(TeachAll, AStrayFirstSampleInMidRunLeavesTheMeanAlone) {
@@ -234,20 +242,21 @@ TEST_F(TeachAll, NothingCanBeSavedBeforeTheStart) {
     EXPECT_EQ(offered(), "");
     answer(36, {0});
     answerSamples(5000);
-    EXPECT_EQ(offered(), "C");
+    EXPECT_EQ(offered(), "");
     EXPECT_EQ(sent(), "");
 }
 
 TEST_F(TeachAll, AStrayEndOfMoveOffersNoWayToStoreAnUnmeasuredSide) {
     start();
     answer(36, {0});
-    EXPECT_EQ(offered(), "C") << "no red side before the green one";
+    EXPECT_EQ(offered(), "GC") << "no red side before the green one";
     answer(32, {0, 0});
     teach(1000, 9190);
     save(window->PbAfritBewarenGroen(), 3000);
+    answer(36, {0});
     click(window->PbAfritBewarenRood());
     answer(36, {0});
-    EXPECT_EQ(offered(), "GC") << "no Done before the red side is measured";
+    EXPECT_EQ(offered(), "C") << "no Done before the red side is measured";
 }
 
 TEST_F(TeachAll, ThereIsNo25thExit) {

@@ -1,0 +1,301 @@
+#include "link/bridge_motion.h"
+
+#include "link/owed_stops.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace vek {
+namespace {
+
+// A stopped bridge is followed this many polls at the most, three seconds.
+constexpr int mostSettlingPolls = 15;
+// This many position answers in a row at one place, two seconds of polling, show a bridge that stands:
+// more than a slow jog under way ever gives.
+constexpr int answersAlikeAtRest = 10;
+// A turn or a move may wait for its start and bell delays before the bridge sets off, ten seconds at most.
+constexpr int answersAlikeBeforeStart = 75;
+// A line on which this many polls in a row, three seconds, brought no position tells nothing of the bridge.
+constexpr int mostUnansweredPolls = 15;
+
+bool isKeyJogStart(const Datagram& datagram) {
+    return datagram.command == Command::Position && isJogStart(datagram);
+}
+
+bool isButtonJogStart(const Datagram& datagram) {
+    return datagram.command == Command::JogOrder && isJogStart(datagram);
+}
+
+bool startsMotion(const Datagram& datagram) {
+    return isJogStart(datagram) || datagram.command == Command::TurnOrder ||
+           datagram.command == Command::TurnToPosition;
+}
+
+// The controller says that the bridge stopped, whatever moved it: each jog whose order it got is over.
+void jogsStopped(BridgeMotion& bridge, const ProgramState& state, Ended& ended) {
+    ended.jog = std::exchange(bridge.jogReported, false);
+    if (bridge.jog && bridge.jogDelivered && !bridge.jogEnded) {
+        bridge.jogEnded = ended.jog = true;
+    }
+    if (state.toetsIngedrukt && bridge.keyJogDelivered && !bridge.keyJogEnded) {
+        bridge.keyJogEnded = ended.keyJog = true;
+    }
+}
+
+void noteJogAnswer(ProgramState& state, const Payload& data, Ended& ended) {
+    BridgeMotion& bridge = state.bridge;
+    const auto speed = data.byte<JogSpeed>(1);
+    if (!speed || *speed > JogSpeed::Fast) {
+        return;
+    }
+    const bool unasked = bridge.jogAnswersAwaited == 0;
+    bridge.jogAnswersAwaited = std::max(0, bridge.jogAnswersAwaited - 1);
+    if (*speed != JogSpeed::Stop) {
+        // The controller says, unasked, that the bridge jogs: it doesn't stand, whoever started it.
+        if (unasked) {
+            bridge.jogEnded = false;
+            bridge.jogReported = !bridge.jog;
+        }
+        return;
+    }
+    ended.jog = std::exchange(bridge.jogReported, false);
+    // While an order on the wire has yet to be answered, a stop's answer is that order's, not the end of
+    // the jog that runs.
+    if (bridge.jogAnswersAwaited == 0 && bridge.jog && bridge.jogDelivered && !bridge.jogEnded) {
+        bridge.jogEnded = ended.jog = true;
+    }
+}
+
+void noteTurnStatus(ProgramState& state, const Payload& data, Ended& ended) {
+    BridgeMotion& bridge = state.bridge;
+    const auto status = data.byte<TurntableStatus>(1);
+    if (status == TurntableStatus::TurningRight || status == TurntableStatus::TurningLeft) {
+        bridge.turn = true;
+    } else if (status == TurntableStatus::Stopped || status == TurntableStatus::EmergencyStop) {
+        // A turn that ends at its exit has come to rest there; one that an emergency stop ended may coast.
+        const bool turned = std::exchange(bridge.turn, false);
+        ended.turn = turned && status == TurntableStatus::EmergencyStop;
+        jogsStopped(bridge, state, ended);
+    }
+}
+
+// Only the answers to the move's own order count: one that says moving after the end was said is a copy.
+void noteMoveAnswer(BridgeMotion& bridge, const Payload& data, Ended& ended) {
+    const auto move = data.byte<MoveState>(1);
+    if (!move) {
+        return;
+    }
+    if (*move == MoveState::Stopped) {
+        ended.move = std::exchange(bridge.move, false);
+        bridge.moveHalted = false;
+        bridge.moveStartAwaited = false;
+    } else if (std::exchange(bridge.moveStartAwaited, false)) {
+        bridge.move = true;
+    }
+}
+
+void noteRangeLeft(ProgramState& state, const Payload& data, Ended& ended) {
+    const auto first = data.byte<RangeReport>(1);
+    if (first && *first != RangeReport::Fine) {
+        jogsStopped(state.bridge, state, ended);
+    }
+}
+
+std::vector<Datagram> stopsOf(bool buttonJog, bool keyJog) {
+    std::vector<Datagram> stops;
+    if (buttonJog) {
+        stops.push_back(jogStop);
+    }
+    if (keyJog) {
+        stops.push_back(keyJogStop);
+    }
+    return stops;
+}
+
+} // namespace
+
+bool jogRuns(const ProgramState& state) {
+    return (state.bridge.jog && !state.bridge.jogEnded) || state.bridge.jogReported;
+}
+
+bool jogRunsOn(const ProgramState& state) {
+    const std::optional<Datagram>& jog = state.bridge.jog;
+    return jog && jog->data.byte<JogSpeed>(1) > JogSpeed::Slow;
+}
+
+bool keyJogRuns(const ProgramState& state) {
+    return state.toetsIngedrukt && !state.bridge.keyJogEnded;
+}
+
+bool bridgeStands(const ProgramState& state) {
+    const BridgeMotion& bridge = state.bridge;
+    return !jogRuns(state) && !keyJogRuns(state) && !bridge.turn && !bridge.move;
+}
+
+bool moveHoldsBridge(const ProgramState& state) {
+    return state.bridge.move && !state.bridge.moveHalted;
+}
+
+bool pollingWanted(const ProgramState& state) {
+    const BridgeMotion& bridge = state.bridge;
+    return jogRuns(state) || bridge.turn || bridge.move || bridge.settling;
+}
+
+bool onlySettling(const ProgramState& state) {
+    const BridgeMotion& bridge = state.bridge;
+    return bridge.settling && !(jogRuns(state) || bridge.turn || bridge.move);
+}
+
+bool noteOrderQueued(ProgramState& state, const Datagram& datagram) {
+    BridgeMotion& bridge = state.bridge;
+    if (state.averagingRun && isJogStart(datagram)) {
+        state.averagingRun->jogged = true;
+    }
+    if (datagram == jogStop) {
+        bridge.jog.reset();
+        bridge.jogEnded = false;
+    } else if (isButtonJogStart(datagram)) {
+        bridge.jog = datagram;
+        bridge.jogEnded = false;
+    } else if (isKeyJogStart(datagram)) {
+        bridge.keyJogEnded = false;
+    } else if (datagram.command == Command::TurnOrder) {
+        bridge.turn = true;
+    } else if (datagram.command == Command::TurnToPosition) {
+        bridge.move = true;
+        bridge.moveHalted = false;
+        bridge.moveStartAwaited = true;
+    } else if (datagram.command == Command::StopOrder) {
+        // The operating panel's stops: whatever turned, the bridge is followed to rest.
+        if (takesOrders(state)) {
+            followToRest(state);
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void noteOrderDelivered(ProgramState& state, const Datagram& datagram) {
+    BridgeMotion& bridge = state.bridge;
+    if (datagram.command == Command::JogOrder) {
+        ++bridge.jogAnswersAwaited;
+        bridge.jogDelivered = datagram != jogStop;
+    } else if (datagram.command == Command::Position && datagram.data.count() > 0) {
+        bridge.keyJogDelivered = datagram != keyJogStop;
+    }
+    // Only what the bridge does from here on can show it standing.
+    if (startsMotion(datagram)) {
+        bridge.lastAnswer.reset();
+        bridge.answersAlike = 0;
+        bridge.seenMoving = false;
+    }
+}
+
+Ended noteReport(ProgramState& state, const Datagram& answer) {
+    Ended ended;
+    switch (answer.command) {
+    case Command::JogOrder:
+        noteJogAnswer(state, answer.data, ended);
+        break;
+    case Command::TurnStatus:
+        noteTurnStatus(state, answer.data, ended);
+        break;
+    case Command::TurnToPosition:
+        noteMoveAnswer(state.bridge, answer.data, ended);
+        break;
+    case Command::JogRange:
+        noteRangeLeft(state, answer.data, ended);
+        break;
+    default:
+        break;
+    }
+    return ended;
+}
+
+Ended noteBridgeAt(ProgramState& state, Position position) {
+    BridgeMotion& bridge = state.bridge;
+    Ended ended;
+    bridge.pollsUnanswered = 0;
+    const bool alike = bridge.lastAnswer == position;
+    bridge.seenMoving |= bridge.lastAnswer && !alike;
+    bridge.answersAlike = alike ? bridge.answersAlike + 1 : 0;
+    bridge.lastAnswer = position;
+    if (bridge.settling) {
+        if (bridge.settling->lastAnswer == position) {
+            bridge.settling.reset();
+            ended.settled = true;
+        } else {
+            bridge.settling->lastAnswer = position;
+        }
+    }
+    const int atOnePlace = bridge.answersAlike + 1;
+    if (atOnePlace >= answersAlikeAtRest) {
+        jogsStopped(bridge, state, ended);
+    }
+    if (atOnePlace >= (bridge.seenMoving ? answersAlikeAtRest : answersAlikeBeforeStart)) {
+        ended.turn = std::exchange(bridge.turn, false);
+        ended.move = std::exchange(bridge.move, false);
+        bridge.moveHalted = false;
+    }
+    ended.foundAtRest = ended.jog || ended.keyJog || ended.turn || ended.move;
+    return ended;
+}
+
+void followToRest(ProgramState& state) {
+    state.bridge.settling = Settling{};
+}
+
+bool notePoll(ProgramState& state) {
+    BridgeMotion& bridge = state.bridge;
+    if (++bridge.pollsUnanswered > mostUnansweredPolls) {
+        bridge.jogEnded = bridge.jog.has_value();
+        bridge.jogReported = false;
+        bridge.keyJogEnded = state.toetsIngedrukt;
+        bridge.turn = false;
+        bridge.move = false;
+        bridge.moveHalted = false;
+        bridge.settling.reset();
+        bridge.pollsUnanswered = 0;
+        return false;
+    }
+    std::optional<Settling>& settling = bridge.settling;
+    if (settling && ++settling->polls > mostSettlingPolls) {
+        settling.reset();
+        return false;
+    }
+    return true;
+}
+
+void noteLineLost(ProgramState& state) {
+    BridgeMotion& bridge = state.bridge;
+    bridge.jogAnswersAwaited = 0;
+    bridge.jogReported = false;
+    bridge.turn = false;
+    bridge.move = false;
+    bridge.moveHalted = false;
+    bridge.moveStartAwaited = false;
+    bridge.settling.reset();
+    bridge.lastAnswer.reset();
+    bridge.answersAlike = 0;
+    bridge.pollsUnanswered = 0;
+    // An order that never left started nothing, so nothing needs its stop.
+    if (!bridge.jogDelivered) {
+        bridge.jog.reset();
+    }
+}
+
+std::vector<Datagram> stopsBeforeDisconnect(const ProgramState& state) {
+    return stopsOf(jogRunsOn(state), state.toetsIngedrukt);
+}
+
+std::vector<Datagram> owedStops(const ProgramState& state) {
+    return stopsOf(state.bridge.jogDelivered, state.bridge.keyJogDelivered);
+}
+
+std::vector<Datagram> stopsBeforeClosing(const ProgramState& state) {
+    const BridgeMotion& bridge = state.bridge;
+    return stopsOf(jogRunsOn(state) || bridge.jogDelivered, state.toetsIngedrukt || bridge.keyJogDelivered);
+}
+
+} // namespace vek

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "mainwindow/program_state.h"
+
+#include <vector>
+
+// The rules of `BridgeMotion`, the one record of what the bridge does. The program's orders start a jog,
+// a turn or a move; its own stops end them, and so does the controller's word. A jog that the controller
+// ended is over for the save buttons and the polling, but the program still sends its stop wherever the
+// jog's own Stop would have: the controller's word may be a copy or a stray, and a stop that finds
+// nothing running costs one answer 32, which is counted like any other.
+namespace vek {
+
+// The jog bar's jog moves the bridge: it was ordered, and neither stopped nor reported ended.
+bool jogRuns(const ProgramState& state);
+// The jog bar's jog was ordered at a speed that runs on by itself, and the program has not stopped it.
+// A slow one runs only while its button is held, and the button's release stops it.
+bool jogRunsOn(const ProgramState& state);
+// The same for the arrow keys.
+bool keyJogRuns(const ProgramState& state);
+// No jog, turn or move of the program runs, as far as the program can tell.
+bool bridgeStands(const ProgramState& state);
+// The program's move runs and has not been told to stop, so the jog bar is not the user's.
+bool moveHoldsBridge(const ProgramState& state);
+
+// The position is asked five times a second while a jog of the jog bar, a turn or the program's move runs,
+// or while a bridge that was told to stop is followed to rest.
+bool pollingWanted(const ProgramState& state);
+bool onlySettling(const ProgramState& state);
+
+// To be called for each datagram that the queue takes, and for each that is written to an open port.
+// True when the order starts or stops something, so that the window shows the record again.
+bool noteOrderQueued(ProgramState& state, const Datagram& datagram);
+void noteOrderDelivered(ProgramState& state, const Datagram& datagram);
+
+// What an answer or a position ended.
+struct Ended {
+    bool jog = false;
+    bool keyJog = false;
+    bool turn = false; // by an emergency stop, after which the bridge may coast
+    bool move = false;
+    bool settled = false;     // the bridge that was followed stands
+    bool foundAtRest = false; // the positions showed the bridge standing, so no following is needed
+
+    // A stopped jog, and a turn that an emergency stop ended, may coast; a move ends where it was sent.
+    bool mayCoast() const { return (jog || keyJog || turn) && !foundAtRest; }
+    bool any() const { return jog || keyJog || turn || move || settled; }
+};
+
+// Answers 10, 32, 36 and 41, which say that the bridge turns, jogs, moves or stopped.
+Ended noteReport(ProgramState& state, const Datagram& answer);
+
+// An answer 30. The bridge that several answers in a row show at one place stands, whatever still runs by
+// the record: the controller's word of an end may have been lost.
+Ended noteBridgeAt(ProgramState& state, Position position);
+
+// Starts the following to rest.
+void followToRest(ProgramState& state);
+// One more tick of the polling. False once the following has lasted its longest, or once so many polls
+// went unanswered that nothing can be told of the bridge: what runs by the record is then given up.
+bool notePoll(ProgramState& state);
+
+// The connection ended: no answer of it comes any more, and a turn or move of it is over for the program.
+// A jog whose order reached the controller keeps its stop owed.
+void noteLineLost(ProgramState& state);
+
+// The stops of the jogs that run, to go ahead of the disconnect request.
+std::vector<Datagram> stopsBeforeDisconnect(const ProgramState& state);
+// The stops of the jogs that the controller was told to start and never told to end.
+std::vector<Datagram> owedStops(const ProgramState& state);
+// Both of the above, each stop once: what a window that closes must send.
+std::vector<Datagram> stopsBeforeClosing(const ProgramState& state);
+
+} // namespace vek
