@@ -129,7 +129,7 @@ bool keyJogRuns(const ProgramState& state) {
 
 bool bridgeStands(const ProgramState& state) {
     const BridgeMotion& bridge = state.bridge;
-    return !jogRuns(state) && !keyJogRuns(state) && !bridge.turn && !bridge.move;
+    return !jogRuns(state) && !keyJogRuns(state) && !bridge.turn && !bridge.move && !bridge.settling;
 }
 
 bool moveHoldsBridge(const ProgramState& state) {

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace vek {
 
@@ -65,6 +66,15 @@ struct BridgeMotion {
     int pollsUnanswered = 0; // polls since the last position answer
 };
 
+// A request whose answer a step waits for, or an order that must reach the controller (link/awaited.h).
+struct Wait {
+    Datagram request;
+    bool untilDelivered = false;    // an order, which has no answer: it ends once written to the port
+    std::optional<Procedure> owner; // whose run it belongs to; the run's end ends the wait
+    std::optional<std::chrono::microseconds> sentAt; // when it last reached the port; nothing until then
+    int resends = 0;
+};
+
 struct AveragingRun {
     Procedure owner; // whose save button started it, and so who gets the mean
     SampleSpread samples{};
@@ -78,6 +88,7 @@ struct ChangeWrite {
     Position green = 0;
     Position red = 0;
     bool readBack = false; // the read that follows them is under way on this connection
+    int writes = 1;        // how often they were written on the connections so far
 };
 
 // All that the program knows; the controls hold only what they show. Nothing resets it as a whole.
@@ -105,6 +116,9 @@ struct ProgramState {
     bool bufferFlag = false;     // a frame went out since the delay settings came in
     bool disconnecting = false;  // the disconnect request is queued, and no port opened since
     bool closing = false;        // the window is to close once the stops that it owes have left
+
+    // What steps wait for; a few at a time.
+    std::vector<Wait> waits;
 
     // Motor and delay settings: which of the two answers came on this connection with all their bytes.
     bool motorSettingsRead = false;
