@@ -127,9 +127,10 @@ void WinHoofd::sendHead() {
     state.frameHeldByGap = false;
     frameGapEnd_->stop();
     const Datagram datagram = dequeue(state).value();
-    state.lastFrameAt = services().clock.now();
     state.outChecksum = checksum(datagram);
     comSerial().write(frame(datagram));
+    // Timed once the bytes are on the line, so that the gap holds there however long the write took.
+    state.lastFrameAt = services().clock.now();
     // What found the port closed reached nobody, and the log doesn't say otherwise.
     if (comSerial().isOpen()) {
         noteOrderDelivered(state, datagram);

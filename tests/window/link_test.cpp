@@ -49,6 +49,35 @@ TEST_F(Link, ATickThatComesLateBringsNoFrameForward) {
     }
 }
 
+TEST_F(Link, TheGapCountsFromWhenTheFrameReachedTheLine) {
+    const struct {
+        Milliseconds heldFor;
+        std::vector<long> frameTimes;
+    } cases[] = {
+        {10ms, {60, 160, 260, 360, 460}}, // the next frame waits for the gap
+        {30ms, {80, 200, 300, 400, 500}}, // the gap ends more than half a tick after the next tick
+    };
+    for (const auto& [heldFor, frameTimes] : cases) {
+        openWindow(services());
+        const auto start = std::chrono::duration_cast<Milliseconds>(clock.now());
+        serial.writeTimes.clear();
+        serial.whileWriting = [this, held = heldFor, first = true]() mutable {
+            if (std::exchange(first, false)) {
+                clock.holdUp(held);
+            }
+        };
+        for (int count = 0; count < 5; ++count) {
+            window->queueDatagram(Command::StopOrder);
+        }
+        run(1s);
+        std::vector<long> times;
+        for (const Milliseconds time : serial.writeTimes) {
+            times.push_back((time - start).count());
+        }
+        EXPECT_EQ(times, frameTimes) << "the first write held up for " << heldFor.count() << " ms";
+    }
+}
+
 TEST_F(Link, ReceivedBytesEndTheGapWhenItsTimerIsHeldUp) {
     connectOnly();
     // The line falls quiet, up to a whole second and so to a tick of the sender.
