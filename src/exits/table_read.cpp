@@ -1,6 +1,7 @@
 #include "exits/table_read.h"
 
 #include "exits/change_one.h"
+#include "exits/upload.h"
 #include "link/awaited.h"
 
 namespace vek {
@@ -33,9 +34,11 @@ bool shown(const ExitTable& table, const ChangeWrite& change) {
 void readExitTable(WinHoofd& window) {
     window.state.exitsReadInOrder = 0;
     offerChangeButtons(window);
-    // A read under way gives way to this one.
+    // A read under way gives way to this one. While the table is uploaded, the upload's end reads it.
     endWaits(window.state, Command::ExitTableRead);
-    window.askFor({Command::ExitTableRead, {firstExit}});
+    if (!uploading(window.state)) {
+        window.askFor({Command::ExitTableRead, {firstExit}});
+    }
 }
 
 bool noteExitRead(ProgramState& state, int exitNumber) {

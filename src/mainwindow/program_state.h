@@ -52,6 +52,7 @@ struct BridgeMotion {
     bool keyJogDelivered = false;
     // A turn to an exit: from its order, or the controller's word that it turns, to its word that it stopped.
     bool turn = false;
+    std::optional<Position> turnTarget; // where the table puts the exit that the program turns to
     // The program's own move between the two sides of an exit being taught: from its order to the
     // controller's word that it ended. Halted: its emergency stop was sent.
     bool move = false;
