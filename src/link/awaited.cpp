@@ -27,11 +27,11 @@ bool sameKind(const Datagram& one, const Datagram& other) {
            (one.command != Command::ExitEntryChange || one.data.byte(1) == other.data.byte(1));
 }
 
-void replaceWait(ProgramState& state, Wait wait, bool (*same)(const Datagram&, const Datagram&)) {
+void replaceWait(ProgramState& state, const Wait& wait, bool (*same)(const Datagram&, const Datagram&)) {
     std::erase_if(state.waits, [&](const Wait& old) {
         return old.untilDelivered == wait.untilDelivered && same(old.request, wait.request);
     });
-    state.waits.push_back(std::move(wait));
+    state.waits.push_back(wait);
 }
 
 } // namespace
