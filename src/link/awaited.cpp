@@ -54,11 +54,6 @@ void endWaits(ProgramState& state, Command command) {
     std::erase_if(state.waits, [&](const Wait& wait) { return wait.request.command == command; });
 }
 
-bool waitsFor(const ProgramState& state, Command command) {
-    return std::ranges::any_of(state.waits,
-                               [&](const Wait& wait) { return wait.request.command == command; });
-}
-
 void noteWaitDelivered(ProgramState& state, const Datagram& datagram, std::chrono::microseconds now) {
     std::erase_if(state.waits,
                   [&](const Wait& wait) { return wait.untilDelivered && wait.request == datagram; });
