@@ -71,6 +71,8 @@ void refuseSide(WinHoofd& window, Position mean) {
         showInstruction(window, Message::ChangeRedSide);
     }
     window.tfWijzigAfritHuidig().showText(numberText(toDegrees(mean)));
+    // The field may have shown that angle already, and so announce no change.
+    offerChangedSideSave(window);
     window.queueDatagram(Command::Position);
 }
 
