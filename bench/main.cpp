@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <string_view>
 
 #include <unistd.h>
 
@@ -32,8 +33,11 @@ double residentMegabytes(qint64 processId) {
 
 } // namespace vek::bench
 
-int main() {
+// With --short, every figure comes, but from fewer samples: too few to judge by, enough to see it run.
+int main(int argc, char** argv) {
+    const vek::bench::Extent& extent =
+        argc > 1 && std::string_view(argv[1]) == "--short" ? vek::bench::brief : vek::bench::full;
     const vek::App app;
-    vek::bench::measureProcess();
-    vek::bench::measureWindow();
+    vek::bench::measureProcess(extent);
+    vek::bench::measureWindow(extent);
 }

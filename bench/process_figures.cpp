@@ -13,10 +13,8 @@
 namespace vek::bench {
 namespace {
 
-constexpr int launches = 11;
 // Past the first two ticks of the port list, which load and ask the system's device library.
 constexpr int startUpMs = 1200;
-constexpr int idleMs = 10'000;
 
 // The virtual screen is black until a window has been painted on it.
 void awaitScreen(bool painted) {
@@ -93,11 +91,11 @@ void reportRatio(const char* what, const std::vector<double>& own, const std::ve
 
 } // namespace
 
-void measureProcess() {
+void measureProcess(const Extent& extent) {
     Launches own;
     Launches empty;
     Launches oneWord;
-    for (int count = 0; count < launches; ++count) {
+    for (int count = 0; count < extent.launches; ++count) {
         empty.add(Launch("bare-window"));
         oneWord.add(Launch("bare-window", {"word"}));
         own.add(Launch("vek-config"));
@@ -109,8 +107,8 @@ void measureProcess() {
 
     const Launch idle("vek-config");
     const double before = idle.processorMs();
-    QThread::msleep(idleMs);
-    const double percent = 100 * (idle.processorMs() - before) / idleMs;
+    QThread::msleep(extent.idleMs);
+    const double percent = 100 * (idle.processorMs() - before) / extent.idleMs;
     report("idle, port list running", QString("%1 % of a core").arg(percent, 0, 'f', 1), "at most 1 %",
            percent <= 1);
 }

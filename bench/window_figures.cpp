@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <thread>
 
 namespace vek::bench {
@@ -16,6 +17,20 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr double lineRate = 1920;
+// Far longer than any figure takes on a machine that works.
+constexpr qint64 longestWaitMs = 60'000;
+
+// Lets the window work until `done`, or throws.
+void await(const std::function<bool()>& done, const char* what) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.hasExpired(longestWaitMs)) {
+            throw std::runtime_error(std::string("waited in vain for ") + what);
+        }
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
 
 // The driver of the real program, counting what passes.
 class CountingDriver : public QtSerialDriver {
@@ -49,19 +64,30 @@ public:
         QApplication::processEvents();
     }
 
+    // The controller's answer to a connect request, after which the window gives orders.
+    void connect() {
+        // After the rest of the flood, whose last frame would otherwise swallow the answer.
+        const Bytes answer = frame({Command::Connect});
+        unsent_.insert(unsent_.end(), answer.begin(), answer.end());
+        await(
+            [this] {
+                writeSome();
+                return window->state.KWPopen;
+            },
+            "the connection");
+    }
+
     // Sends position answers as fast as they are taken, until `enough`.
-    void flood(const std::function<bool()>& enough) {
+    void flood(const std::function<bool()>& enough, const char* what) {
         const std::jthread device([this](const std::stop_token& stop) { playDevice(stop); });
-        while (!enough()) {
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        }
+        await(enough, what);
     }
 
     double bytesPerSecond(long count) {
         const long start = serial_.received;
         QElapsedTimer timer;
         timer.start();
-        flood([&] { return serial_.received - start >= count; });
+        flood([&] { return serial_.received - start >= count; }, "the bytes to be read");
         return (serial_.received - start) * 1e9 / timer.nsecsElapsed();
     }
 
@@ -72,13 +98,18 @@ private:
                 const Bytes answer = frame({Command::Position, {ValueTriple::of(count)}});
                 unsent_.insert(unsent_.end(), answer.begin(), answer.end());
             }
-            const std::size_t written = terminal_.write(unsent_);
-            unsent_.erase(unsent_.begin(), unsent_.begin() + written);
-            terminal_.read(); // the program's frames, timed where they are written
-            if (written == 0) {
+            if (writeSome() == 0) {
                 std::this_thread::sleep_for(200us);
             }
         }
+    }
+
+    // As much of what is unsent as the line takes now.
+    std::size_t writeSome() {
+        const std::size_t written = terminal_.write(unsent_);
+        unsent_.erase(unsent_.begin(), unsent_.begin() + static_cast<std::ptrdiff_t>(written));
+        terminal_.read(); // the program's frames, timed where they are written
+        return written;
     }
 
     sim::PseudoTerminal terminal_;
@@ -91,12 +122,12 @@ public:
     std::unique_ptr<WinHoofd> window = App::openMainWindow({clock_, serial_, [] {}, App::resourcesFolder()});
 };
 
-void measureReceiving(Rig& rig) {
+void measureReceiving(Rig& rig, const Extent& extent) {
     // Few enough bytes to leave the log short of full.
     constexpr long batch = 70'000;
     const auto reportRate = [&](const char* what, bool emptied) {
         std::vector<double> rates;
-        while (rates.size() < 9) {
+        while (std::ssize(rates) < extent.rates) {
             if (emptied) {
                 rig.window->vekListboxCommunicatie().deleteAllRows();
             }
@@ -113,23 +144,24 @@ void measureReceiving(Rig& rig) {
     reportRate("received and logged, full log", false);
 
     const double before = residentMegabytes(QApplication::applicationPid());
-    rig.bytesPerSecond(5'000'000);
+    rig.bytesPerSecond(extent.floodBytes);
     const double after = residentMegabytes(QApplication::applicationPid());
-    report("memory over five million bytes",
-           QString("%1 to %2 MB").arg(before, 0, 'f', 1).arg(after, 0, 'f', 1), "flat (within 2 %)",
-           after <= before * 1.02);
+    report(extent.floodFigure, QString("%1 to %2 MB").arg(before, 0, 'f', 1).arg(after, 0, 'f', 1),
+           "flat (within 2 %)", after <= before * 1.02);
 }
 
-void measureSending(Rig& rig) {
-    // Kept full for a hundred frames.
-    constexpr std::size_t frames = 100;
+void measureSending(Rig& rig, const Extent& extent) {
+    rig.connect();
+    // Kept full while the frames are timed.
     rig.serial().writeTimes.clear();
-    rig.flood([&] {
-        while (rig.window->state.outBufferTeller < queueCapacity) {
-            rig.window->queueDatagram(Command::Status);
-        }
-        return rig.serial().writeTimes.size() >= frames;
-    });
+    rig.flood(
+        [&] {
+            while (rig.window->state.outBufferTeller < queueCapacity &&
+                   rig.window->queueDatagram(Command::Status)) {
+            }
+            return rig.serial().writeTimes.size() >= extent.frames;
+        },
+        "the frames to be sent");
     std::vector<double> gaps;
     const auto& times = rig.serial().writeTimes;
     for (std::size_t index = 1; index < times.size(); ++index) {
@@ -145,7 +177,7 @@ void measureSending(Rig& rig) {
            "100 +- 2, >= 95", std::abs(typical - 100) <= 2 && shortest >= 95);
 }
 
-void measurePainting(Rig& rig) {
+void measurePainting(Rig& rig, const Extent& extent) {
     constexpr double limitMs = 1000.0 / 60 / 8;
     for (ExitEntry& entry : rig.window->state.afrit) {
         entry.state = ExitState::Taught;
@@ -153,7 +185,7 @@ void measurePainting(Rig& rig) {
     Canvas& canvas = rig.window->canvasInStelling();
     QImage image(canvas.size(), QImage::Format_RGB32);
     std::vector<double> times;
-    while (times.size() < 500) {
+    while (std::ssize(times) < extent.paints) {
         QElapsedTimer timer;
         timer.start();
         canvas.render(&image);
@@ -165,11 +197,11 @@ void measurePainting(Rig& rig) {
 
 } // namespace
 
-void measureWindow() {
+void measureWindow(const Extent& extent) {
     Rig rig;
-    measureReceiving(rig);
-    measureSending(rig);
-    measurePainting(rig);
+    measureReceiving(rig, extent);
+    measureSending(rig, extent);
+    measurePainting(rig, extent);
 }
 
 } // namespace vek::bench

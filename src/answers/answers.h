@@ -13,12 +13,16 @@ void version(WinHoofd& window, const Payload& data);
 
 // status.cpp
 void status(WinHoofd& window, const Payload& data);
+// The answer to the status request.
+void plainStatus(WinHoofd& window, const Payload& data);
 void turnStatus(WinHoofd& window, const Payload& data);
 
 // settings.cpp
 void motorSettings(WinHoofd& window, const Payload& data);
 void delaySettings(WinHoofd& window, const Payload& data);
 void factoryReset(WinHoofd& window, const Payload& data);
+// What a reset leaves the program no longer knowing is read again.
+void readBackReset(WinHoofd& window, ResetMode mode);
 
 // positions.cpp
 void bridgePosition(WinHoofd& window, const Payload& data);

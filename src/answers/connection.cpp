@@ -8,6 +8,7 @@
 #include "exits/table_read.h"
 #include "exits/teach_all.h"
 #include "exits/upload.h"
+#include "link/awaited.h"
 #include "operating/panel.h"
 #include "operating/settings.h"
 
@@ -30,17 +31,18 @@ void connected(WinHoofd& window, const Payload&) {
     // Before any jog: a controller that restarted while the cable was out must hear again what the
     // running procedure set on it.
     giveProcedureSettingsAgain(window);
+    window.sendOwedOrders();
     writeChangeAgain(window);
     showChosenPanel(window);
     window.forgetSettings();
     offerFactoryReset(window);
     offerTeachStart(window);
     resumeUpload(window);
-    window.queueDatagram(Command::Version);
+    window.askFor({Command::Version});
     requestSettings(window);
     window.queueDatagram(Command::Position);
     readExitTable(window);
-    window.queueDatagram(Command::Status);
+    window.askFor({Command::Status});
     showBridgeMotion(window);
 }
 
@@ -49,6 +51,7 @@ void disconnected(WinHoofd& window, const Payload&) {
 }
 
 void version(WinHoofd& window, const Payload& data) {
+    endWait(window.state, {Command::Version});
     const auto major = data.byte(1);
     const auto minor = data.byte(2);
     const auto build = data.byte(3);
@@ -76,6 +79,7 @@ void WinHoofd::connectionEnded() {
     offerTeachStart(*this);
     pauseUpload(*this);
     state.exitsReadInOrder = 0;
+    endAnswerWaits(state);
     if (state.changeWrite) {
         state.changeWrite->readBack = false;
     }

@@ -14,7 +14,7 @@ struct Route {
 constexpr Route routes[] = {
     {Command::Connect, answers::connected},
     {Command::Disconnect, answers::disconnected},
-    {Command::Status, answers::status},
+    {Command::Status, answers::plainStatus},
     {Command::TurnStatus, answers::turnStatus},
     {Command::Version, answers::version},
     {Command::Position, answers::bridgePosition},

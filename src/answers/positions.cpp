@@ -3,6 +3,7 @@
 #include "exits/stopping.h"
 #include "exits/table_read.h"
 #include "exits/upload.h"
+#include "link/awaited.h"
 #include "platform/number_text.h"
 
 #include <utility>
@@ -46,9 +47,10 @@ void exitTableEntry(WinHoofd& window, const Payload& data) {
         return;
     }
     window.Listbox2().addRow(QString("%1=%2=%3").arg(*number).arg(position->value()).arg(*exitState));
-    // During an upload the table holds what is to be written, and the controller's entry is the old one:
-    // it is listed, but neither stored nor followed by the next.
-    if (uploading(window.state)) {
+    // During an upload the table holds what is to be written, and the controller's entry is the old one.
+    // An entry that no read waits for, a late copy among them, is as doubtful. Either is listed, but
+    // neither stored nor followed by the next.
+    if (uploading(window.state) || !endWait(window.state, {Command::ExitTableRead, data})) {
         return;
     }
     table[*number] = {position->value(), static_cast<ExitState>(*exitState)};
@@ -58,7 +60,7 @@ void exitTableEntry(WinHoofd& window, const Payload& data) {
         noteChangeReadBack(window);
     }
     if (*number < lastExit) {
-        window.queueDatagram(Command::ExitTableRead, {*number + 1});
+        window.askFor({Command::ExitTableRead, {*number + 1}});
     }
 }
 

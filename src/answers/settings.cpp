@@ -1,21 +1,22 @@
 #include "operating/settings.h"
 #include "answers/answers.h"
 #include "exits/table_read.h"
+#include "link/awaited.h"
 
 namespace vek::answers {
 
 void motorSettings(WinHoofd& window, const Payload& data) {
+    endWait(window.state, {Command::MotorSettings});
     showSettings(window, {Command::MotorSettings, data});
 }
 
 void delaySettings(WinHoofd& window, const Payload& data) {
+    endWait(window.state, {Command::DelaySettings});
     showSettings(window, {Command::DelaySettings, data});
     window.state.bufferFlag = false;
 }
 
-// Reads back what was reset.
-void factoryReset(WinHoofd& window, const Payload& data) {
-    const ResetMode mode = data.byte<ResetMode>(1).value_or(ResetMode::None);
+void readBackReset(WinHoofd& window, ResetMode mode) {
     if (resetsSettings(mode)) {
         // What the sliders show is no longer what the controller has.
         window.forgetSettings();
@@ -24,6 +25,13 @@ void factoryReset(WinHoofd& window, const Payload& data) {
     if (resetsExits(mode)) {
         window.queueDatagram(Command::Position);
         readExitTable(window);
+    }
+}
+
+// Reads back what was reset, once for the reset that was asked for.
+void factoryReset(WinHoofd& window, const Payload& data) {
+    if (endWait(window.state, {Command::FactoryReset, data})) {
+        readBackReset(window, data.byte<ResetMode>(1).value_or(ResetMode::None));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "answers/answers.h"
 #include "exits/stopping.h"
+#include "link/awaited.h"
 #include "mainwindow/colours.h"
 #include "operating/panel.h"
 #include "platform/number_text.h"
@@ -39,6 +40,11 @@ void status(WinHoofd& window, const Payload& data) {
         window.state.draaiHuidig = *exitNumber;
         window.vekTfHuidig().showText(numberText(*exitNumber));
     }
+}
+
+void plainStatus(WinHoofd& window, const Payload& data) {
+    endWait(window.state, {Command::Status});
+    status(window, data);
 }
 
 // Comes unasked, and unlike the plain status it tells the record of the bridge and clears an emergency

@@ -5,6 +5,7 @@
 #include "exits/stopping.h"
 #include "exits/teach_all.h"
 #include "exits/upload.h"
+#include "link/awaited.h"
 #include "link/owed_stops.h"
 
 namespace vek::answers {
@@ -35,8 +36,9 @@ void positionSample(WinHoofd& window, const Payload& data) {
     if (!number || !sample || !addSample(state, *number, *sample)) {
         return;
     }
+    endWait(state, {Command::PositionSample, data});
     if (*number < samplesPerRun) {
-        window.queueDatagram(Command::PositionSample, {*number + 1});
+        window.askFor({Command::PositionSample, {*number + 1}});
         return;
     }
     const AveragingRun run = std::exchange(state.averagingRun, std::nullopt).value();

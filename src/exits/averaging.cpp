@@ -1,5 +1,6 @@
 #include "exits/averaging.h"
 
+#include "link/awaited.h"
 #include "link/bridge_motion.h"
 
 #include <algorithm>
@@ -22,6 +23,7 @@ Datagram startAveraging(ProgramState& state, Procedure owner) {
 void endAveraging(ProgramState& state, Procedure owner) {
     if (state.averagingRun && state.averagingRun->owner == owner) {
         state.averagingRun.reset();
+        endWaits(state, Command::PositionSample);
     }
 }
 

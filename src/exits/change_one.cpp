@@ -7,6 +7,7 @@
 #include "exits/table_read.h"
 #include "exits/teach_all.h"
 #include "exits/upload.h"
+#include "link/awaited.h"
 #include "link/bridge_motion.h"
 #include "link/owed_stops.h"
 #include "platform/number_text.h"
@@ -52,7 +53,7 @@ bool shownInside(const WinHoofd& window) {
 
 void startSaving(WinHoofd& window) {
     ProgramState& state = window.state;
-    window.queueDatagram(startAveraging(state, Procedure::ChangeOne));
+    window.askFor(startAveraging(state, Procedure::ChangeOne));
     state.measuredNeighbours = state.adjustedNeighbours;
     state.bothSidesMeasured = false;
     offerChangedSideSave(window);
@@ -73,18 +74,11 @@ void refuseSide(WinHoofd& window, Position mean) {
     window.queueDatagram(Command::Position);
 }
 
-void writeEntries(WinHoofd& window, const ChangeWrite& change) {
-    for (const auto& [exitNumber, position] :
-         {std::pair(change.slot, change.green), std::pair(redSideOf(change.slot), change.red)}) {
-        window.queueDatagram(Command::ExitEntryChange,
-                             {exitNumber, ValueTriple::of(position), ExitState::Taught});
-    }
-}
-
 // Leaves no button that could still act on the exit, and reads the table as the controller has it now.
 void endProcedure(WinHoofd& window) {
     ProgramState& state = window.state;
     endAveraging(state, Procedure::ChangeOne);
+    endWaitsOf(state, Procedure::ChangeOne);
     state.wijzigenAfritFlag = false;
     state.adjustingSide = false;
     state.bothSidesMeasured = false;
@@ -113,7 +107,8 @@ void takeChangedSide(WinHoofd& window, Position mean, bool standing) {
     if (state.wijzigenAfritZijde == ChangeSide::Green) {
         state.wijzigAfritNieuwGroen = mean;
         window.tfWijzigAfritNieuwGroen().showText(numberText(mean));
-        window.queueDatagram(Command::TurnOrder, {Direction::Right, redSideOf(state.wijzigenAfritNummer)});
+        window.sendOrder({Command::TurnOrder, {Direction::Right, redSideOf(state.wijzigenAfritNummer)}},
+                         Procedure::ChangeOne);
         state.wijzigenAfritZijde = ChangeSide::Red;
         state.adjustingSide = true;
         // The controller gets no range for the red side.
@@ -155,21 +150,6 @@ void offerChangedSideAgain(WinHoofd& window) {
     window.tfWijzigAfritHuidig().showText({});
 }
 
-void writeChangeAgain(WinHoofd& window) {
-    if (std::optional<ChangeWrite>& change = window.state.changeWrite) {
-        writeEntries(window, *change);
-        change->readBack = true;
-    }
-}
-
-void noteChangeReadBack(WinHoofd& window) {
-    std::optional<ChangeWrite>& change = window.state.changeWrite;
-    if (change && change->readBack && exitTableWhole(window.state)) {
-        change.reset();
-    }
-    offerChangeButtons(window);
-}
-
 void WinHoofd::LblWijzigAfrit_Open(Label&) {
     showInstruction(*this, Message::ChangeIntro);
 }
@@ -208,8 +188,8 @@ void WinHoofd::PbAfritWijzigStart_Action(BevelButton& button) {
     // The range is checked when this text changes, and the bridge may stand where it stood last time.
     tfWijzigAfritHuidig().showText({});
     adjustGreenSide(*this);
-    giveJogRange(*this, {state.wijzigAfritMinimum, state.wijzigAfritMaximum});
-    queueDatagram(Command::TurnOrder, {Direction::Right, state.wijzigenAfritNummer});
+    giveJogRange(*this, {state.wijzigAfritMinimum, state.wijzigAfritMaximum}, Procedure::ChangeOne);
+    sendOrder({Command::TurnOrder, {Direction::Right, state.wijzigenAfritNummer}}, Procedure::ChangeOne);
 }
 
 void WinHoofd::tfWijzigAfritHuidig_TextChange(TextField&) {
@@ -236,10 +216,9 @@ void WinHoofd::PbAfritWijzigBewarenRood_Action(BevelButton&) {
 
 void WinHoofd::PbAfritWijzigGereed_Action(PushButton&) {
     showChangeInstruction({{}, updatingText});
-    state.changeWrite = ChangeWrite{.slot = state.wijzigenAfritNummer,
-                                    .green = state.wijzigAfritNieuwGroen,
-                                    .red = state.wijzigAfritNieuwRood};
-    writeEntries(*this, *state.changeWrite);
+    writeChange(*this, {.slot = state.wijzigenAfritNummer,
+                        .green = state.wijzigAfritNieuwGroen,
+                        .red = state.wijzigAfritNieuwRood});
     endProcedure(*this);
 }
 

@@ -21,11 +21,4 @@ void offerChangedSideSave(WinHoofd& window);
 // A connection ended: the side whose measurement it cut off can be saved again.
 void offerChangedSideAgain(WinHoofd& window);
 
-// A connection began: the entries of a Done that the last one may have cut off are written again, ahead
-// of the read that shows them.
-void writeChangeAgain(WinHoofd& window);
-
-// An entry of the table came in on this connection; the read that follows a change may now have shown it.
-void noteChangeReadBack(WinHoofd& window);
-
 } // namespace vek

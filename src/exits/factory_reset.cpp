@@ -1,5 +1,6 @@
 #include "exits/factory_reset.h"
 
+#include "exits/table_read.h"
 #include "exits/teach_all.h"
 #include "link/owed_stops.h"
 #include "mainwindow/colours.h"
@@ -68,9 +69,13 @@ void WinHoofd::PbFabrieksInstelling_Action(BevelButton&) {
         return;
     }
     const ResetMode mode = chosenMode(*this);
-    if (queueDatagram(Command::FactoryReset, {mode}) && resetsSettings(mode)) {
+    askFor({Command::FactoryReset, {mode}});
+    if (resetsSettings(mode)) {
         // From here the sliders show what the controller no longer has.
         forgetSettings();
+    }
+    if (resetsExits(mode)) {
+        supersedeChange(state);
     }
     CboxFabriekMotor().setValue(false);
     CboxFabriekAfritten().setValue(false);

@@ -41,9 +41,10 @@ void showChosenPanel(WinHoofd& window) {
     window.CboxSchermen().setValue(!window.state.jogBarChosen);
 }
 
-void giveJogRange(WinHoofd& window, JogRange range) {
+void giveJogRange(WinHoofd& window, JogRange range, Procedure owner) {
     window.state.procedureJogRange = range;
-    window.queueDatagram(Command::JogRange, {ValueTriple::of(range.minimum), ValueTriple::of(range.maximum)});
+    window.sendOrder({Command::JogRange, {ValueTriple::of(range.minimum), ValueTriple::of(range.maximum)}},
+                     owner);
 }
 
 void enableCoarseJog(WinHoofd& window, bool enabled) {
@@ -66,12 +67,14 @@ void WinHoofd::TimerToets_Action(Timer&) {
     }
     const bool left = arrowKeys().leftHeld();
     const bool held = left || arrowKeys().rightHeld();
+    // A key held while no order can go out counts as pressed once its jog can start.
     if (held && !state.toetsIngedrukt) {
-        queueDatagram(Command::Position, {left ? Direction::Left : Direction::Right, KeyJog::Pressed});
+        state.toetsIngedrukt =
+            queueDatagram(Command::Position, {left ? Direction::Left : Direction::Right, KeyJog::Pressed});
     } else if (!held && state.toetsIngedrukt) {
+        state.toetsIngedrukt = false;
         releaseKeyJog(*this);
     }
-    state.toetsIngedrukt = held;
 }
 
 void WinHoofd::TimerBrug_Action(Timer&) {

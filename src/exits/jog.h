@@ -10,7 +10,7 @@ void chooseJogBar(WinHoofd& window, bool jogBar);
 void showChosenPanel(WinHoofd& window);
 
 // An exit procedure's range for jogs, which a controller that restarted must be given again.
-void giveJogRange(WinHoofd& window, JogRange range);
+void giveJogRange(WinHoofd& window, JogRange range, Procedure owner);
 
 // The four buttons whose jog runs on by itself.
 void enableCoarseJog(WinHoofd& window, bool enabled);

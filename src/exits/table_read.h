@@ -2,8 +2,11 @@
 
 #include "mainwindow/win_hoofd.h"
 
-// Reading the exit table from the controller, an entry at a time. The table is known whole only once a
-// read on this connection has brought every entry in order: a change takes its range from it.
+// The exit table as the program knows it. `afrit` holds what a read brought, entry by entry; it is known
+// whole only once a read on this connection has brought every entry in order, and a change takes its
+// range from it. A change's Done leaves its two entries pending (`changeWrite`) until a whole read shows
+// them in the controller; what stays pending is what the user chose last, and an upload or a reset of the
+// exits, which write every entry, supersede it.
 namespace vek {
 
 // Starts a read at the first entry.
@@ -13,5 +16,19 @@ void readExitTable(WinHoofd& window);
 bool noteExitRead(ProgramState& state, int exitNumber);
 
 bool exitTableWhole(const ProgramState& state);
+
+// Writes the two entries of a change and leaves them pending.
+void writeChange(WinHoofd& window, const ChangeWrite& change);
+
+// Nothing of an earlier change is to be written any more.
+void supersedeChange(ProgramState& state);
+
+// A connection began: the entries of a Done that the last one may have cut off are written again, ahead
+// of the read that shows them.
+void writeChangeAgain(WinHoofd& window);
+
+// An entry of the table came in on this connection; the read that follows a change may now have shown it,
+// or shown that it never arrived, in which case it is written again.
+void noteChangeReadBack(WinHoofd& window);
 
 } // namespace vek

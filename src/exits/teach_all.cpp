@@ -6,6 +6,7 @@
 #include "exits/stopping.h"
 #include "exits/table_read.h"
 #include "exits/upload.h"
+#include "link/awaited.h"
 #include "link/bridge_motion.h"
 #include "link/owed_stops.h"
 #include "mainwindow/colours.h"
@@ -36,7 +37,7 @@ bool measuring(const ProgramState& state) {
 }
 
 void startSaving(WinHoofd& window, TeachSide side) {
-    window.queueDatagram(startAveraging(window.state, Procedure::TeachAll));
+    window.askFor(startAveraging(window.state, Procedure::TeachAll));
     window.state.afritInstelZijde = side;
     showTeachSteps(window);
 }
@@ -79,10 +80,10 @@ void moveOnToSide(WinHoofd& window, TeachSide side) {
 
 void giveProcedureSettingsAgain(WinHoofd& window) {
     if (teaching(window.state)) {
-        window.queueDatagram(Command::TeachMode, {TeachMode::On});
+        window.sendOrder({Command::TeachMode, {TeachMode::On}});
     }
     if (const std::optional<JogRange> range = window.state.procedureJogRange) {
-        giveJogRange(window, *range);
+        giveJogRange(window, *range, teaching(window.state) ? Procedure::TeachAll : Procedure::ChangeOne);
     }
 }
 
@@ -118,8 +119,8 @@ void WinHoofd::pbStartInstellen_Action(PushButton& button) {
     offerChangeButtons(*this);
     canvasInStelling().update();
 
-    queueDatagram(Command::TeachMode, {TeachMode::On});
-    giveJogRange(*this, {noLimit, noLimit});
+    sendOrder({Command::TeachMode, {TeachMode::On}});
+    giveJogRange(*this, {noLimit, noLimit}, Procedure::TeachAll);
 }
 
 void WinHoofd::PbAfritBewarenGroen_Action(BevelButton&) {
@@ -150,8 +151,9 @@ void WinHoofd::PbAfritAnnuleren_Action(PushButton& button) {
     hideTeachControls(*this);
     button.setEnabled(false);
 
+    endWaitsOf(state, Procedure::TeachAll);
     readExitTable(*this);
-    queueDatagram(Command::TeachMode, {TeachMode::Off});
+    sendOrder({Command::TeachMode, {TeachMode::Off}});
     offerChangeButtons(*this);
 }
 

@@ -18,9 +18,11 @@ QString logRow(int number, const TaughtExit& exit) {
 }
 
 // The program's own move takes the jog bar away until it ends, and with it the Stop of a jog that runs.
+// A move that never reached the controller goes on the next connection: the next side is measured only
+// where the move has put the bridge.
 void turnTo(WinHoofd& window, Position position) {
     stopJogBeforeMove(window);
-    window.queueDatagram(Command::TurnToPosition, {ValueTriple::of(position)});
+    window.sendOrder({Command::TurnToPosition, {ValueTriple::of(position)}}, Procedure::TeachAll);
 }
 
 void storeGreenSide(WinHoofd& window, Position position) {
@@ -53,7 +55,8 @@ void storeRedSide(WinHoofd& window, Position position) {
     moveOnToSide(window, TeachSide::Green);
     window.showTeachInstruction({{Message::WritingExits}});
     window.TfAfritInstel().showText(numberText(state.instellenAfritTeller));
-    giveJogRange(window, {state.instellenWaardeMinimum, wrapLimit(state.instellenWaardeMaximum)});
+    giveJogRange(window, {state.instellenWaardeMinimum, wrapLimit(state.instellenWaardeMaximum)},
+                 Procedure::TeachAll);
     turnTo(window, startOfNextExit(exit.green.position));
 }
 

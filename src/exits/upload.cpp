@@ -4,6 +4,7 @@
 #include "exits/table_computation.h"
 #include "exits/table_read.h"
 #include "exits/teach_all.h"
+#include "link/awaited.h"
 #include "link/owed_stops.h"
 #include "platform/number_text.h"
 
@@ -39,7 +40,8 @@ void finishUpload(WinHoofd& window) {
     window.state.procedureJogRange.reset();
     window.ProgressBarAfritten().showValue(0);
     window.showTeachInstruction({{Message::ExitsWritten}});
-    window.queueDatagram(Command::TeachMode, {TeachMode::Off});
+    endWaitsOf(window.state, Procedure::TeachAll);
+    window.sendOrder({Command::TeachMode, {TeachMode::Off}});
     readExitTable(window);
 }
 
@@ -82,6 +84,8 @@ void WinHoofd::berekenAfritten() {
     const ComputedTable computed = computeExitTable(state.instelAfrit);
     state.afrit = computed.table;
     state.exitsReadInOrder = 0; // the table is no longer what a read brought
+    supersedeChange(state);     // the upload writes every entry
+    endWaits(state, Command::ExitTableRead);
     state.positieNul = state.instelAfrit[1].green.position;
     state.positieMax = state.positieNul + halfTurn;
     window.Listbox1().addRow("Vorig: " + numberText(computed.lastTaughtSlot) +
@@ -121,6 +125,7 @@ void WinHoofd::TimerDatagram37_Action(Timer&) {
         stopUpload(*this);
         state.InstelFase = TeachPhase::Idle;
         state.procedureJogRange.reset();
+        endWaitsOf(state, Procedure::TeachAll);
         readExitTable(*this);
         showMessage("Critical error save data");
     }

@@ -15,6 +15,14 @@ constexpr int mostSettlingPolls = 15;
 constexpr int answersAlikeAtRest = 10;
 // A turn or a move may wait for its start and bell delays before the bridge sets off, ten seconds at most.
 constexpr int answersAlikeBeforeStart = 75;
+// A bridge this close to the exit that it was sent to, in positions, has arrived.
+constexpr int nearTarget = 10;
+
+// The shorter way from one position to the other, either way round.
+int distanceBetween(Position from, Position to) {
+    const int right = (to - from + fullTurn) % fullTurn;
+    return std::min(right, fullTurn - right);
+}
 // A line on which this many polls in a row, three seconds, brought no position tells nothing of the bridge.
 constexpr int mostUnansweredPolls = 15;
 
@@ -129,7 +137,7 @@ bool keyJogRuns(const ProgramState& state) {
 
 bool bridgeStands(const ProgramState& state) {
     const BridgeMotion& bridge = state.bridge;
-    return !jogRuns(state) && !keyJogRuns(state) && !bridge.turn && !bridge.move;
+    return !jogRuns(state) && !keyJogRuns(state) && !bridge.turn && !bridge.move && !bridge.settling;
 }
 
 bool moveHoldsBridge(const ProgramState& state) {
@@ -161,6 +169,11 @@ bool noteOrderQueued(ProgramState& state, const Datagram& datagram) {
         bridge.keyJogEnded = false;
     } else if (datagram.command == Command::TurnOrder) {
         bridge.turn = true;
+        const std::optional<int> exit = datagram.data.byte(2);
+        bridge.turnTarget.reset();
+        if (exit && *exit >= firstExit && *exit <= lastExit) {
+            bridge.turnTarget = state.afrit[*exit].position;
+        }
     } else if (datagram.command == Command::TurnToPosition) {
         bridge.move = true;
         bridge.moveHalted = false;
@@ -232,6 +245,12 @@ Ended noteBridgeAt(ProgramState& state, Position position) {
     const int atOnePlace = bridge.answersAlike + 1;
     if (atOnePlace >= answersAlikeAtRest) {
         jogsStopped(bridge, state, ended);
+    }
+    // A turn to where the bridge stands already may never be reported at all.
+    const bool atTarget = bridge.turnTarget && distanceBetween(*bridge.turnTarget, position) <= nearTarget;
+    if (bridge.turn && atTarget && atOnePlace >= 2) {
+        bridge.turn = false;
+        ended.turn = true;
     }
     if (atOnePlace >= (bridge.seenMoving ? answersAlikeAtRest : answersAlikeBeforeStart)) {
         ended.turn = std::exchange(bridge.turn, false);

@@ -18,7 +18,8 @@ bool jogRuns(const ProgramState& state);
 bool jogRunsOn(const ProgramState& state);
 // The same for the arrow keys.
 bool keyJogRuns(const ProgramState& state);
-// No jog, turn or move of the program runs, as far as the program can tell.
+// No jog, turn or move of the program runs, as far as the program can tell, and a bridge that was told to
+// stop has been seen standing.
 bool bridgeStands(const ProgramState& state);
 // The program's move runs and has not been told to stop, so the jog bar is not the user's.
 bool moveHoldsBridge(const ProgramState& state);

@@ -49,8 +49,11 @@ void requestConnect(WinHoofd& window) {
     }
 }
 
-// The port stays open until the controller has answered. From now on nothing but a stop is queued.
+// The port stays open until the controller has answered. From now on nothing but a stop is queued, and
+// what still waits to leave would reach a controller that is about to hang up: it goes, where it must, on
+// the next connection, and the request to end this one finds its room.
 void requestDisconnect(WinHoofd& window) {
+    dropQueued(window.state, [](const Datagram& datagram) { return !isStopOrder(datagram); });
     window.stopJogsBeforeDisconnect();
     window.queueDatagram(Command::Disconnect);
     offerPortChoice(window, true);

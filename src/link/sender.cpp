@@ -1,8 +1,12 @@
+#include "link/awaited.h"
 #include "link/bridge_motion.h"
 #include "link/log.h"
 #include "link/owed_stops.h"
 #include "link/queue.h"
 #include "mainwindow/colours.h"
+
+#include <algorithm>
+#include <span>
 
 namespace vek {
 namespace {
@@ -30,6 +34,11 @@ Microseconds sinceLastFrame(const ProgramState& state, Microseconds now) {
     return state.lastFrameAt ? now - *state.lastFrameAt : Microseconds::max();
 }
 
+bool queued(const ProgramState& state, const Datagram& datagram) {
+    const auto queue = std::span(state.outData).first(state.outBufferTeller);
+    return std::ranges::find(queue, datagram) != queue.end();
+}
+
 } // namespace
 
 bool WinHoofd::queueDatagram(Command command, Payload data) {
@@ -39,6 +48,10 @@ bool WinHoofd::queueDatagram(Command command, Payload data) {
 bool WinHoofd::queueDatagram(const Datagram& datagram) {
     if (!mayQueue(state, datagram)) {
         return false;
+    }
+    // The answer to the one that waits answers this one too.
+    if (isRequest(datagram) && queued(state, datagram)) {
+        return true;
     }
     const auto [taken, lost] = enqueue(state, datagram);
     if (lost) {
@@ -53,7 +66,41 @@ bool WinHoofd::queueDatagram(const Datagram& datagram) {
     return true;
 }
 
+void WinHoofd::askFor(const Datagram& request) {
+    waitForAnswer(state, request);
+    queueDatagram(request);
+}
+
+void WinHoofd::sendOrder(const Datagram& order, std::optional<Procedure> owner) {
+    waitForDelivery(state, order, owner);
+    queueDatagram(order);
+}
+
+void WinHoofd::sendOwedOrders() {
+    for (const Datagram& order : owedOrders(state)) {
+        if (!queued(state, order)) {
+            queueDatagram(order);
+        }
+    }
+}
+
+// Nothing is asked again while nobody can answer; the next connection reads what it needs afresh.
+void WinHoofd::checkWaits() {
+    if (!takesOrders(state) || state.waits.empty()) {
+        return;
+    }
+    const Overdue due = takeOverdue(state, services().clock.now(),
+                                    [this](const Datagram& datagram) { return queued(state, datagram); });
+    for (const Datagram& request : due.askAgain) {
+        queueDatagram(request);
+    }
+    if (!due.givenUp.empty()) {
+        answersNeverCame(due.givenUp);
+    }
+}
+
 void WinHoofd::vekTimerOut_Action(Timer&) {
+    checkWaits();
     datagramOut();
 }
 
@@ -80,12 +127,14 @@ void WinHoofd::sendHead() {
     state.frameHeldByGap = false;
     frameGapEnd_->stop();
     const Datagram datagram = dequeue(state).value();
-    state.lastFrameAt = services().clock.now();
     state.outChecksum = checksum(datagram);
     comSerial().write(frame(datagram));
+    // Timed once the bytes are on the line, so that the gap holds there however long the write took.
+    state.lastFrameAt = services().clock.now();
     // What found the port closed reached nobody, and the log doesn't say otherwise.
     if (comSerial().isOpen()) {
         noteOrderDelivered(state, datagram);
+        noteWaitDelivered(state, datagram, *state.lastFrameAt);
         logSent(*this, datagram);
     } else {
         logUnsent(*this, datagram);

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace vek {
 
@@ -51,6 +52,7 @@ struct BridgeMotion {
     bool keyJogDelivered = false;
     // A turn to an exit: from its order, or the controller's word that it turns, to its word that it stopped.
     bool turn = false;
+    std::optional<Position> turnTarget; // where the table puts the exit that the program turns to
     // The program's own move between the two sides of an exit being taught: from its order to the
     // controller's word that it ended. Halted: its emergency stop was sent.
     bool move = false;
@@ -63,6 +65,15 @@ struct BridgeMotion {
     int answersAlike = 0;
     bool seenMoving = false; // since the last jog, turn or move was ordered
     int pollsUnanswered = 0; // polls since the last position answer
+};
+
+// A request whose answer a step waits for, or an order that must reach the controller (link/awaited.h).
+struct Wait {
+    Datagram request;
+    bool untilDelivered = false;    // an order, which has no answer: it ends once written to the port
+    std::optional<Procedure> owner; // whose run it belongs to; the run's end ends the wait
+    std::optional<std::chrono::microseconds> sentAt; // when it last reached the port; nothing until then
+    int resends = 0;
 };
 
 struct AveragingRun {
@@ -78,6 +89,7 @@ struct ChangeWrite {
     Position green = 0;
     Position red = 0;
     bool readBack = false; // the read that follows them is under way on this connection
+    int writes = 1;        // how often they were written on the connections so far
 };
 
 // All that the program knows; the controls hold only what they show. Nothing resets it as a whole.
@@ -105,6 +117,9 @@ struct ProgramState {
     bool bufferFlag = false;     // a frame went out since the delay settings came in
     bool disconnecting = false;  // the disconnect request is queued, and no port opened since
     bool closing = false;        // the window is to close once the stops that it owes have left
+
+    // What steps wait for; a few at a time.
+    std::vector<Wait> waits;
 
     // Motor and delay settings: which of the two answers came on this connection with all their bytes.
     bool motorSettingsRead = false;

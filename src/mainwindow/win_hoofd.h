@@ -44,6 +44,14 @@ public:
     // The one way to send: appends to the outgoing queue. False when the datagram was not taken.
     bool queueDatagram(Command command, Payload data = {});
     bool queueDatagram(const Datagram& datagram);
+    // A request whose answer a step waits for: it is asked again until it is answered, a few times, and
+    // then the step hears of it (answerNeverCame).
+    void askFor(const Datagram& request);
+    // An order that a step relies on: it goes again until the port has taken it, on the next connection if
+    // need be, unless a newer one of its kind or the end of the owner's run supersedes it.
+    void sendOrder(const Datagram& order, std::optional<Procedure> owner = {});
+    // The orders that never reached the controller go, each once.
+    void sendOwedOrders();
     void comTimerOut_Action(Timer&);
     void vekTimerOut_Action(Timer&);
     void datagramOut();
@@ -58,6 +66,8 @@ public:
 
     // answers/dispatch.cpp
     void inVerwerken();
+    // The answers to these requests never came, though they were asked again.
+    void answersNeverCame(const std::vector<Datagram>& requests);
 
     // answers/connection.cpp: whether the controller said so or the device is gone.
     void connectionEnded();
@@ -190,6 +200,8 @@ private:
 
     // link/sender.cpp: the end of the gap after the last frame, for a frame that waits for it.
     std::unique_ptr<Ticker> frameGapEnd_;
+    // link/sender.cpp: asks again what has not been answered in time, and sends again what never left.
+    void checkWaits();
     // link/connection.cpp: the longest that a closing window waits for its stops to leave.
     std::unique_ptr<Ticker> closingDeadline_;
     bool closingWaitOver_ = false;

@@ -61,8 +61,8 @@ void showValue(const WinHoofd& window, const Slider& slider) {
 } // namespace
 
 void requestSettings(WinHoofd& window) {
-    window.queueDatagram(MotorSettings);
-    window.queueDatagram(DelaySettings);
+    window.askFor({MotorSettings});
+    window.askFor({DelaySettings});
 }
 
 void showSettings(WinHoofd& window, const Datagram& answer) {
@@ -95,12 +95,14 @@ void WinHoofd::vekButtonHaalWaardenOP_Action(PushButton&) {
 
 void WinHoofd::vekButtonBewaarInstellingen_Action(PushButton&) {
     const int rampLength = vekSliderAantalPosities().value();
-    queueDatagram(MotorSettings, {VekSliderMinimumSnelheid().value(), vekSliderMaximumSnelheid().value(),
-                                  rampLength, reserved, rampLength, vekSliderKickSnelheid().value(),
-                                  vekSliderKickDuur().value(), vekSliderPWM().value()});
-    queueDatagram(DelaySettings, {vekSliderStartVertraging().value(), vekSliderVertragingBel().value(),
-                                  vekSliderSensorNoodstop().value(), vekSliderVertragingEind().value(),
-                                  reserved, delaysEnd});
+    // Both writes go, whatever the queue holds at the moment.
+    sendOrder(
+        {MotorSettings,
+         {VekSliderMinimumSnelheid().value(), vekSliderMaximumSnelheid().value(), rampLength, reserved,
+          rampLength, vekSliderKickSnelheid().value(), vekSliderKickDuur().value(), vekSliderPWM().value()}});
+    sendOrder({DelaySettings,
+               {vekSliderStartVertraging().value(), vekSliderVertragingBel().value(),
+                vekSliderSensorNoodstop().value(), vekSliderVertragingEind().value(), reserved, delaysEnd}});
 }
 
 // Of the two speed sliders, the one that is moved pushes the other along.

@@ -60,6 +60,8 @@ void QtSerialDriver::discardInput() {
 void QtSerialDriver::write(std::span<const std::uint8_t> bytes) {
     if (inUse_) {
         port_->write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+        // Without blocking; what the system can't take yet follows from the event loop.
+        port_->flush();
     }
 }
 

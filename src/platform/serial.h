@@ -26,7 +26,8 @@ public:
     virtual bool isOpen() const = 0;
     // Drops what the line holds from before: a pseudo-terminal, for one, keeps it while the port is closed.
     virtual void discardInput() = 0;
-    // Does nothing while the port is closed.
+    // Hands the bytes to the system before it returns, so that they leave at once, and not whenever the
+    // event loop comes round to the port. Does nothing while the port is closed.
     virtual void write(std::span<const std::uint8_t> bytes) = 0;
     // Nothing when no byte waits.
     virtual std::optional<std::uint8_t> readByte() = 0;

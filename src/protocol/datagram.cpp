@@ -37,6 +37,22 @@ bool isJogStart(const Datagram& datagram) {
     return (datagram.command == Command::JogOrder || keyJog) && !isStopOrder(datagram);
 }
 
+bool isRequest(const Datagram& datagram) {
+    switch (datagram.command) {
+    case Command::Status:
+    case Command::Version:
+    case Command::ExitTableRead:
+    case Command::PositionSample:
+        return true;
+    case Command::Position:
+    case Command::MotorSettings:
+    case Command::DelaySettings:
+        return datagram.data.count() == 0;
+    default:
+        return false;
+    }
+}
+
 Byte checksum(const Datagram& datagram) {
     int sum = startByte ^ static_cast<int>(datagram.command) ^ datagram.data.count();
     for (const Byte byte : datagram.data.bytes()) {

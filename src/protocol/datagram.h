@@ -78,6 +78,9 @@ bool isStopOrder(const Datagram& datagram);
 // A jog order or an arrow-key jog that sets the bridge moving.
 bool isJogStart(const Datagram& datagram);
 
+// A question that changes nothing in the controller, so that asking it twice at once is asking it once.
+bool isRequest(const Datagram& datagram);
+
 // The low seven bits of the XOR of every byte before the checksum.
 Byte checksum(const Datagram& datagram);
 

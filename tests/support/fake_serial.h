@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 
 namespace vek::test {
 
@@ -20,7 +21,9 @@ public:
     QString openPort;
     Bytes written; // also what was written while the port was closed
     const Clock* clock = nullptr;
-    std::vector<Milliseconds> writeTimes; // of each write, on `clock`
+    std::vector<Milliseconds> writeTimes; // of each write, on `clock`, as it reached the line
+    // Runs in each write before the bytes reach the line, as when the program is held up there.
+    std::function<void()> whileWriting;
 
     QStringList portNames() override { return ports; }
     bool open(const QString& portName, int baud) override {
@@ -38,6 +41,9 @@ public:
         }
     }
     void write(std::span<const Byte> bytes) override {
+        if (whileWriting) {
+            whileWriting();
+        }
         written.insert(written.end(), bytes.begin(), bytes.end());
         if (clock != nullptr) {
             writeTimes.push_back(std::chrono::duration_cast<Milliseconds>(clock->now()));

@@ -71,10 +71,25 @@ void WindowTest::connectController() {
     sent();
 }
 
-void WindowTest::connectByHand() {
+void WindowTest::connectOnly() {
     runUntil([&] { return window->comPBStart().isEnabled(); });
     click(window->comPBStart());
     answer(1);
+    sent();
+}
+
+void WindowTest::connectByHand() {
+    connectOnly();
+    // What a connection asks, from what the simulated controller holds.
+    const auto bytesOf = [](const Payload& data) {
+        return std::vector<int>(data.bytes().begin(), data.bytes().end());
+    };
+    answer(20, {2, 0, 9});
+    answer(51, bytesOf(controller.memory.motorSettings));
+    answer(52, bytesOf(controller.memory.delaySettings));
+    bridgeAt(controller.bridge.position());
+    answerExitTable();
+    answer(3, {0, 1});
     sent();
 }
 

@@ -38,8 +38,11 @@ protected:
 
     // Opens the port and lets the simulated controller fill the window.
     void connectController();
-    // Opens the port and answers the connect request, so that the test goes on playing the controller.
+    // Opens the port and answers the connect request and what follows it as the simulated controller
+    // would, so that the test goes on playing the controller.
     void connectByHand();
+    // The same, but what follows the connect request is left to the test.
+    void connectOnly();
     void answer(int command, const std::vector<int>& data = {});
     // A table, the simulated controller's by default, entry by entry as a read brings it.
     void answerExitTable(const ExitTable& table);

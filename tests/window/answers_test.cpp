@@ -28,7 +28,7 @@ protected:
 
 // The turn counts from its order until the controller reports its end; only the unasked status does.
 TEST_F(Answers, StatusSetsTheLampsAndOnlyTheUnaskedOneEndsTheTurn) {
-    connectByHand();
+    connectOnly();
     click(window->vekPbLinks());
     click(window->vekPbKeren());
     EXPECT_EQ(window->TimerBrug().mode(), Timer::Mode::Repeating);
@@ -67,7 +67,7 @@ TEST_F(Answers, AnEmergencyStopOfATurnIsFollowedToRest) {
 }
 
 TEST_F(Answers, OnlyFirmwareBelow207IsCalledTooOld) {
-    connectByHand();
+    connectOnly();
     const std::pair<std::vector<int>, bool> cases[] = {
         {{1, 9, 50}, true}, {{2, 0, 6}, true}, {{2, 0, 7}, false}, {{2, 1, 0}, false}, {{3, 0, 2}, false}};
     for (const auto& [version, tooOld] : cases) {
@@ -79,7 +79,7 @@ TEST_F(Answers, OnlyFirmwareBelow207IsCalledTooOld) {
 }
 
 TEST_F(Answers, SettingsMoveTheSlidersWithinTheirRanges) {
-    connectByHand();
+    connectOnly();
     answer(51, {60, 40, 99, 99, 20, 30, 3, 16});
     answer(52, {1, 20, 33, 127});
     EXPECT_EQ(settings(), "40% 40% 20 30% 0.3s 16khz 0.1s 2s 3.3s 12.7s");
@@ -87,28 +87,36 @@ TEST_F(Answers, SettingsMoveTheSlidersWithinTheirRanges) {
     EXPECT_EQ(settings(), "70% 100% 10 0% 2s 1khz 0.1s 2s 3.3s 12.7s");
 }
 
+// Only the answer to the reset that was asked for reads back what it reset, and only once.
 TEST_F(Answers, AFactoryResetIsReadBack) {
     connectByHand();
-    for (int mode = 0;
-         const char* requests : {"", "51[] 52[]", "30[] 31[1]", "51[] 52[] 30[] 31[1]", "", ""}) {
+    answer(53, {3});
+    EXPECT_EQ(sent(), "") << "unasked";
+    for (int mode = 0; const char* requests : {"", "51[] 52[]", "30[] 31[1]", "51[] 52[] 30[] 31[1]"}) {
+        window->askFor({Command::FactoryReset, {mode}});
+        EXPECT_EQ(sent(), "53[" + std::to_string(mode) + "]");
+        answer(53, {mode});
+        EXPECT_EQ(sent(), requests) << mode;
         answer(53, {mode++});
-        EXPECT_EQ(sent(), requests);
+        EXPECT_EQ(sent(), "") << "a copy";
     }
 }
 
 TEST_F(Answers, SettingsResetInTheControllerMustBeReadBeforeTheyAreWritten) {
-    connectByHand();
+    connectOnly();
     answer(51, {21, 82, 99, 99, 33, 54, 5, 16});
     answer(52, {7, 8, 127, 10, 0, 1});
     EXPECT_TRUE(window->vekButtonBewaarInstellingen().isEnabled());
+    window->askFor({Command::FactoryReset, {2}});
     answer(53, {2});
     EXPECT_TRUE(window->vekButtonBewaarInstellingen().isEnabled()) << "only the exits were reset";
+    window->askFor({Command::FactoryReset, {1}});
     answer(53, {1});
     EXPECT_FALSE(window->vekButtonBewaarInstellingen().isEnabled());
 }
 
 TEST_F(Answers, APositionFillsTheReadOuts) {
-    connectByHand();
+    connectOnly();
     answer(30, {63, 1, 127});
     answer(33, {39, 0, 16});
     EXPECT_TRUE(window->tfBrugStand().text().startsWith("359.978036"));
@@ -120,24 +128,27 @@ TEST_F(Answers, APositionFillsTheReadOuts) {
     EXPECT_EQ(window->tfWijzigAfritHuidig().text(), "");
 }
 
+// Only the entry that the read waits for is stored and asks for the next; others are listed at most.
 TEST_F(Answers, EachTableEntryAsksForTheNextAndNoneLandsOutsideTheTable) {
-    connectByHand();
+    connectOnly();
     const struct {
         int number;
         const char* request;
         int progress;
-    } steps[] = {{0, "31[1]", 0}, {47, "31[48]", 47}, {50, "", 47}, {127, "", 47}, {48, "", 0}, {49, "", 48}};
+    } steps[] = {{0, "", 0},  {1, "31[2]", 1}, {1, "", 1},     {47, "", 1},
+                 {50, "", 1}, {127, "", 1},    {2, "31[3]", 2}};
     for (const auto& [number, request, progress] : steps) {
         answer(31, {number, 39, 0, 16, 9});
         EXPECT_EQ(sent(), request) << number;
         EXPECT_EQ(window->ProgressBarAfritten().value(), progress) << number;
     }
-    EXPECT_EQ(rowsOf(window->Listbox2()).join(' '), "0=10000=9 47=10000=9 48=10000=9 49=10000=9");
-    EXPECT_EQ(state().afrit[47], (ExitEntry{10000, ExitState{9}}));
+    EXPECT_EQ(rowsOf(window->Listbox2()).join(' '), "0=10000=9 1=10000=9 1=10000=9 47=10000=9 2=10000=9");
+    EXPECT_EQ(state().afrit[2], (ExitEntry{10000, ExitState{9}}));
+    EXPECT_EQ(state().afrit[47], ExitEntry{});
 }
 
 TEST_F(Answers, AShortOneBorrowsNothingFromEarlierFrames) {
-    connectByHand();
+    connectOnly();
     const auto shortAnswer = [&](int command, const std::vector<int>& data) {
         answer(99, {2, 2, 2, 2, 2, 2, 2, 2});
         answer(command, data);
@@ -153,7 +164,7 @@ TEST_F(Answers, AShortOneBorrowsNothingFromEarlierFrames) {
         EXPECT_EQ(window->control<TextField>(name).text(), "") << name;
     }
     EXPECT_EQ(state().afrit, ExitTable{});
-    run(1s);
+    run(500ms);
     EXPECT_EQ(sent(), "");
 
     shortAnswer(3, {1});

@@ -18,9 +18,16 @@ protected:
     // A change starts only on a table read whole: this reads the one that the test has set.
     void readTable() {
         if (!state().KWPopen) {
+            controller.memory.exits = state().afrit;
             connectByHand();
         }
-        answerExitTable(ExitTable(state().afrit));
+        // As the controller holds it, with what a Done wrote.
+        ExitTable table = state().afrit;
+        if (const std::optional<ChangeWrite>& change = state().changeWrite) {
+            table[change->slot] = {change->green, ExitState::Taught};
+            table[redSideOf(change->slot)] = {change->red, ExitState::Taught};
+        }
+        answerExitTable(table);
         sent();
     }
 

@@ -189,7 +189,7 @@ TEST_F(ChangeRun, StartsOnlyOnATableReadWhole) {
     openWindow(services());
     controllerAttached = false;
     EXPECT_FALSE(window->pbStartWijzigen().isEnabled()) << "before any connection";
-    connectByHand();
+    connectOnly();
     for (int number = firstExit; number < 30; ++number) {
         const ValueTriple position = ValueTriple::of(before[number].position);
         answer(31, {number, position.high, position.flag, position.low, 1});

@@ -357,20 +357,20 @@ TEST_F(Jog, NoJogStartsFromTheDisconnectRequestToTheNextConnection) {
     key(Qt::Key_Left, true);
     key(Qt::Key_Left, false);
     run(1s);
-    EXPECT_EQ(sent(), "30[0,0]") << "a release may stop, but nothing starts or polls";
+    EXPECT_EQ(sent(), "") << "a key that could start nothing needs no stop, and nothing polls";
 
     answer(2);
     key(Qt::Key_Right, true);
     key(Qt::Key_Right, false);
-    EXPECT_EQ(sent(), "30[0,0]");
+    EXPECT_EQ(sent(), "");
     click(window->comPBStart());
     key(Qt::Key_Right, true);
-    key(Qt::Key_Right, false);
-    EXPECT_EQ(sent(), "1[] 30[0,0]") << "not before the controller has confirmed the connection";
+    EXPECT_EQ(sent(), "1[]") << "not before the controller has confirmed the connection";
     answer(1);
-    sent();
-    key(Qt::Key_Right, true);
-    EXPECT_EQ(sent(), "30[1,1]") << "the next connection jogs again";
+    run(220ms);
+    EXPECT_THAT(sent(), testing::HasSubstr("30[1,1]")) << "a key held since before then jogs once it can";
+    key(Qt::Key_Right, false);
+    EXPECT_THAT(sent(), testing::HasSubstr("30[0,0]"));
 }
 
 TEST_F(Jog, AStopThatFoundThePortClosedGoesOutOnTheNextConnection) {
@@ -405,8 +405,9 @@ TEST_F(Jog, ArrowKeysMoveNoControlButACaret) {
         EXPECT_EQ(orders(), "30[1,1] 30[0,0]");
     };
     pressRightOn(window->vekButtonHaalWaardenOP());
+    const int pwm = window->vekSliderPWM().value();
     pressRightOn(window->vekSliderPWM());
-    EXPECT_EQ(window->vekSliderPWM().value(), 1);
+    EXPECT_EQ(window->vekSliderPWM().value(), pwm);
     pressRightOn(window->TabPanel1().tabBar());
     EXPECT_EQ(window->TabPanel1().tabBar().currentIndex(), 0);
     window->tfBrugStandWo().showText("123");
@@ -415,7 +416,7 @@ TEST_F(Jog, ArrowKeysMoveNoControlButACaret) {
 }
 
 TEST_F(Jog, OneLampShowsWhatTheControllerReports) {
-    connectByHand();
+    connectOnly();
     const struct {
         std::vector<int> data;
         const char* lamp;

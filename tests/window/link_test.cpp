@@ -49,14 +49,43 @@ TEST_F(Link, ATickThatComesLateBringsNoFrameForward) {
     }
 }
 
+TEST_F(Link, TheGapCountsFromWhenTheFrameReachedTheLine) {
+    const struct {
+        Milliseconds heldFor;
+        std::vector<long> frameTimes;
+    } cases[] = {
+        {10ms, {60, 160, 260, 360, 460}}, // the next frame waits for the gap
+        {30ms, {80, 200, 300, 400, 500}}, // the gap ends more than half a tick after the next tick
+    };
+    for (const auto& [heldFor, frameTimes] : cases) {
+        openWindow(services());
+        const auto start = std::chrono::duration_cast<Milliseconds>(clock.now());
+        serial.writeTimes.clear();
+        serial.whileWriting = [this, held = heldFor, first = true]() mutable {
+            if (std::exchange(first, false)) {
+                clock.holdUp(held);
+            }
+        };
+        for (int count = 0; count < 5; ++count) {
+            window->queueDatagram(Command::StopOrder);
+        }
+        run(1s);
+        std::vector<long> times;
+        for (const Milliseconds time : serial.writeTimes) {
+            times.push_back((time - start).count());
+        }
+        EXPECT_EQ(times, frameTimes) << "the first write held up for " << heldFor.count() << " ms";
+    }
+}
+
 TEST_F(Link, ReceivedBytesEndTheGapWhenItsTimerIsHeldUp) {
-    connectByHand();
+    connectOnly();
     // The line falls quiet, up to a whole second and so to a tick of the sender.
     run(2s - std::chrono::duration_cast<Milliseconds>(clock.now()) % 1s);
     const auto start = std::chrono::duration_cast<Milliseconds>(clock.now());
     serial.writeTimes.clear();
-    for (int count = 0; count < 3; ++count) {
-        window->queueDatagram(Command::Status);
+    for (int relay = 0; relay < 3; ++relay) {
+        window->queueDatagram(Command::RelayOrder, {RelayAction::Switch, relay});
     }
     run(110ms);
     clock.holdUp(50ms);
@@ -67,7 +96,7 @@ TEST_F(Link, ReceivedBytesEndTheGapWhenItsTimerIsHeldUp) {
 }
 
 TEST_F(Link, LampsStayRedUntilTheLineHasBeenQuiet) {
-    connectByHand();
+    connectOnly();
     window->queueDatagram(Command::Status);
     serial.deliver({7});
     run(140ms);
@@ -82,15 +111,16 @@ TEST_F(Link, LampsStayRedUntilTheLineHasBeenQuiet) {
 
 TEST_F(Link, AFullQueueSaysWhatItDropsAndStillTakesAnEmergencyStop) {
     connectByHand();
-    for (int burst = 0; burst < 6; ++burst) {
-        answer(1);
+    window->vekListboxCommunicatie().deleteAllRows();
+    for (int order = 0; order < queueCapacity + 5; ++order) {
+        click(window->PushButton6());
     }
     click(window->vekPbNoodstop());
     const QStringList dropped = rowsOf(window->vekListboxCommunicatie()).filter("dropped");
-    ASSERT_EQ(dropped.size(), 5);
-    EXPECT_EQ(dropped.last(), "Queue full, datagram dropped: 193 51 0 114");
+    ASSERT_EQ(dropped.size(), 6);
+    EXPECT_EQ(dropped.last(), "Queue full, datagram dropped: 193 6 2 1 0 68");
     // The stop is followed until the bridge stands.
-    EXPECT_THAT(sent(), testing::ContainsRegex(R"(31\[1\] 3\[\] 20\[\] 8\[1\]( 30\[\])*$)"));
+    EXPECT_THAT(sent(), testing::ContainsRegex(R"(6\[1,0\] 8\[1\]( 30\[\])*$)"));
 }
 
 TEST_F(Link, AFullQueueSaysItTookAStopThoughItDroppedAnEqualOne) {
@@ -253,7 +283,7 @@ TEST_F(Link, TheLogHasEveryByteAndWithItsSwitchOnEveryDatagram) {
         click(window->vekPbCommunicatieScherm1());
         return rows;
     };
-    connectByHand();
+    connectOnly();
     takeLog();
     click(window->PushButton1());
     answer(4);
@@ -283,7 +313,7 @@ TEST_F(Link, TheLogHasEveryByteAndWithItsSwitchOnEveryDatagram) {
 }
 
 TEST_F(Link, EachClearButtonEmptiesItsOwnList) {
-    connectByHand();
+    connectOnly();
     window->vekListboxCommunicatie().deleteAllRows();
     window->Listbox1().addRow("computed");
     answer(31, {48, 0, 0, 0, 0});

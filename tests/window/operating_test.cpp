@@ -126,14 +126,14 @@ TEST_F(Operating, WritingWaitsForBothSettingsOfThisConnection) {
         {"both", {{52, delays}, {51, motor}}, true},
     };
     for (const auto& [what, answers, writable] : cases) {
-        connectByHand();
+        connectOnly();
         for (const auto& [command, data] : answers) {
             answer(command, data);
         }
         EXPECT_EQ(window->vekButtonBewaarInstellingen().isEnabled(), writable) << what;
         answer(2);
     }
-    connectByHand();
+    connectOnly();
     EXPECT_FALSE(window->vekButtonBewaarInstellingen().isEnabled()) << "the last connection's don't count";
 }
 

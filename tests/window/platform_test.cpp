@@ -85,10 +85,12 @@ TEST(Ports, AreAskedAgainOnlyAfterTheDeviceFolderChanged) {
 }
 
 TEST_F(Platform, MessageBoxesQueueUpWhileTheLinkGoesOn) {
-    connectByHand();
+    connectOnly();
     for (const char* text : {"one", "one", "two", "one"}) {
         window->showMessage(text);
     }
+    window->askFor({Command::FactoryReset, {1}});
+    sent();
     click(window->vekPbStart());
     answer(53, {1});
     EXPECT_EQ(sent(), "51[] 52[]") << "the click is blocked, the answer is not";

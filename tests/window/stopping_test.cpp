@@ -213,11 +213,12 @@ TEST_F(ByHand, WhileTheDisconnectIsAwaitedNothingButAStopGoesOut) {
 // A stale disconnect request goes before the connect request is queued, so that a full queue has room.
 TEST_F(ByHand, AConnectRequestFindsRoomInAFullQueue) {
     connectByHand();
-    while (state().outBufferTeller < queueCapacity - 1) {
-        window->PushButton1().click();
+    while (state().outBufferTeller < queueCapacity) {
+        window->PushButton6().click();
     }
     window->comPBStart().click();
-    ASSERT_EQ(state().outBufferTeller, queueCapacity);
+    // What waited would reach a controller that is about to hang up.
+    ASSERT_EQ(describeFrames(frame(state().outData[0])), "2[]");
     serial.unplug();
     dismissMessages();
     window->comPBStart().click();

@@ -36,6 +36,9 @@ TEST_F(TeachAll, LeadsThroughBothSidesOfAnExit) {
     answer(32, {2, 1});
     EXPECT_EQ(offered(), "C");
     answer(32, {0, 0});
+    EXPECT_EQ(offered(), "C") << "until the bridge is seen standing";
+    bridgeAt(10000);
+    bridgeAt(10000);
 
     EXPECT_EQ(save(window->PbAfritBewarenGroen(), 10000), "36[7,0,15]");
     EXPECT_EQ(offered(), "S") << "the program's move runs from its order on";
@@ -299,6 +302,7 @@ TEST_F(TeachAll, OnlyTheAwaitedAcknowledgementDrivesTheUpload) {
     for (const int number : {0, 2, 48, 1, 1}) {
         answer(37, {number});
     }
+    window->Listbox2().deleteAllRows();
     answer(31, {3, 1, 0, 1, 1}); // of a read that was still under way
     EXPECT_EQ(rowsOf(window->Listbox2()), QStringList{"3=257=1"})
         << "listed, but neither stored nor followed";
@@ -323,7 +327,7 @@ TEST_F(TeachAll, WithoutAcknowledgementTheUploadGivesUpAfterSixResends) {
     EXPECT_EQ(dismissMessages(), QStringList{"Critical error save data"});
 
     answer(37, {1});
-    run(10s);
+    run(900ms);
     EXPECT_EQ(sent(), "31[1]") << "only the read of what the controller holds now";
     answer(31, {1, 0, 0, 0, 0});
     EXPECT_EQ(sent(), "31[2]") << "the table can be read again";

@@ -1,0 +1,118 @@
+#include "link/awaited.h"
+
+#include <algorithm>
+
+namespace vek {
+namespace {
+
+constexpr int lastSample = 10;
+
+// The answers of a table read and of the samples carry the number that they answer, so that a stray one
+// for another number leaves the wait running. Any sample from the last up answers the last.
+std::optional<int> numberOf(const Datagram& datagram) {
+    const std::optional<int> number = datagram.data.byte(1);
+    if (datagram.command == Command::PositionSample && number) {
+        return std::min(*number, lastSample);
+    }
+    return datagram.command == Command::ExitTableRead ? number : std::nullopt;
+}
+
+bool sameRequest(const Datagram& one, const Datagram& other) {
+    return one.command == other.command && numberOf(one) == numberOf(other);
+}
+
+// Orders of one kind supersede each other; a change of an entry only one of the same entry.
+bool sameKind(const Datagram& one, const Datagram& other) {
+    return one.command == other.command &&
+           (one.command != Command::ExitEntryChange || one.data.byte(1) == other.data.byte(1));
+}
+
+void replaceWait(ProgramState& state, Wait wait, bool (*same)(const Datagram&, const Datagram&)) {
+    std::erase_if(state.waits, [&](const Wait& old) {
+        return old.untilDelivered == wait.untilDelivered && same(old.request, wait.request);
+    });
+    state.waits.push_back(std::move(wait));
+}
+
+} // namespace
+
+void waitForAnswer(ProgramState& state, const Datagram& request) {
+    replaceWait(state, {.request = request, .untilDelivered = false, .owner = {}, .sentAt = {}}, sameRequest);
+}
+
+void waitForDelivery(ProgramState& state, const Datagram& order, std::optional<Procedure> owner) {
+    replaceWait(state, {.request = order, .untilDelivered = true, .owner = owner, .sentAt = {}}, sameKind);
+}
+
+bool endWait(ProgramState& state, const Datagram& answer) {
+    return std::erase_if(state.waits, [&](const Wait& wait) {
+               return !wait.untilDelivered && sameRequest(wait.request, answer);
+           }) > 0;
+}
+
+void endWaits(ProgramState& state, Command command) {
+    std::erase_if(state.waits, [&](const Wait& wait) { return wait.request.command == command; });
+}
+
+bool waitsFor(const ProgramState& state, Command command) {
+    return std::ranges::any_of(state.waits,
+                               [&](const Wait& wait) { return wait.request.command == command; });
+}
+
+void noteWaitDelivered(ProgramState& state, const Datagram& datagram, std::chrono::microseconds now) {
+    std::erase_if(state.waits,
+                  [&](const Wait& wait) { return wait.untilDelivered && wait.request == datagram; });
+    for (Wait& wait : state.waits) {
+        if (wait.request == datagram) {
+            wait.sentAt = now;
+        }
+    }
+}
+
+Overdue takeOverdue(ProgramState& state, std::chrono::microseconds now,
+                    const std::function<bool(const Datagram&)>& queued) {
+    Overdue due;
+    std::erase_if(state.waits, [&](Wait& wait) {
+        if (!wait.sentAt) {
+            if (!queued(wait.request)) {
+                due.askAgain.push_back(wait.request);
+            }
+            return false;
+        }
+        if (wait.untilDelivered || now - *wait.sentAt < answerPatience) {
+            return false;
+        }
+        if (wait.resends == mostResends) {
+            due.givenUp.push_back(wait.request);
+            return true;
+        }
+        ++wait.resends;
+        wait.sentAt.reset();
+        due.askAgain.push_back(wait.request);
+        return false;
+    });
+    return due;
+}
+
+void endAnswerWaits(ProgramState& state) {
+    std::erase_if(state.waits, [](const Wait& wait) { return !wait.untilDelivered; });
+    for (Wait& wait : state.waits) {
+        wait.sentAt.reset();
+    }
+}
+
+std::vector<Datagram> owedOrders(const ProgramState& state) {
+    std::vector<Datagram> orders;
+    for (const Wait& wait : state.waits) {
+        if (wait.untilDelivered) {
+            orders.push_back(wait.request);
+        }
+    }
+    return orders;
+}
+
+void endWaitsOf(ProgramState& state, Procedure owner) {
+    std::erase_if(state.waits, [&](const Wait& wait) { return wait.owner == owner; });
+}
+
+} // namespace vek

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "mainwindow/program_state.h"
+
+#include <chrono>
+#include <functional>
+#include <vector>
+
+// What the steps wait for, in one form. A request is asked with its wait, and its answer ends the wait; a
+// wait that runs out asks again, a few times, and then the step is told that the answer never came. An
+// order that must reach the controller waits the same way for the port to take it; one that a full queue
+// refused or a closed port swallowed goes again, on the next connection if need be.
+namespace vek {
+
+// After a request has reached the port, its answer is given this long.
+constexpr std::chrono::milliseconds answerPatience{1000};
+constexpr int mostResends = 3;
+
+// Starts waiting for the answer to this request, in place of an earlier wait for the same one.
+void waitForAnswer(ProgramState& state, const Datagram& request);
+// Starts waiting for this order to reach the port. It supersedes an earlier order of the same kind that
+// has yet to arrive: what the controller must end up with is the newest.
+void waitForDelivery(ProgramState& state, const Datagram& order, std::optional<Procedure> owner = {});
+
+// Ends the wait that this answer answers. False when nothing waited for it: a late copy counts once.
+bool endWait(ProgramState& state, const Datagram& answer);
+// The step gave up on these: no answer of them is awaited any more.
+void endWaits(ProgramState& state, Command command);
+bool waitsFor(const ProgramState& state, Command command);
+
+// To be called for each datagram written to an open port.
+void noteWaitDelivered(ProgramState& state, const Datagram& datagram, std::chrono::microseconds now);
+
+struct Overdue {
+    std::vector<Datagram> askAgain; // to be queued again: refused by the queue, or unanswered in time
+    std::vector<Datagram> givenUp;  // no answer after the last resend; their waits have ended
+};
+// What is due now. `queued` tells whether a datagram already waits in the queue.
+Overdue takeOverdue(ProgramState& state, std::chrono::microseconds now,
+                    const std::function<bool(const Datagram&)>& queued);
+
+// The connection ended: no answer of it will come, and what must still arrive goes on the next one.
+void endAnswerWaits(ProgramState& state);
+// What must still arrive, for a new connection.
+std::vector<Datagram> owedOrders(const ProgramState& state);
+// The run ended: its orders no longer need to arrive.
+void endWaitsOf(ProgramState& state, Procedure owner);
+
+} // namespace vek
