@@ -131,7 +131,7 @@ protected:
         lastAsked.reset();
         closed = false;
         keysHeld.clear();
-        typedAngle.reset();
+        angleNotMeasured.reset();
         connectController();
         quietFor = {};
         strikesSeen = controller.line.struck();
@@ -409,10 +409,11 @@ private:
             return &window->PbAfritWijzigGereed();
         }
         const bool measuring = now.averagingRun && now.averagingRun->owner == Procedure::ChangeOne;
-        // An angle that the user typed stands for the bridge until the next position comes.
+        // An angle that the user typed, or that a stray answer put there, stands for the bridge until the
+        // next position comes.
         const Neighbours known = measuring ? now.measuredNeighbours : now.adjustedNeighbours;
-        const bool typed = typedAngle && window->tfWijzigAfritHuidig().text() == *typedAngle;
-        if ((now.adjustingSide || measuring) && !typed && standsInside(changedSide(), known)) {
+        const bool misled = angleNotMeasured && window->tfWijzigAfritHuidig().text() == *angleNotMeasured;
+        if ((now.adjustingSide || measuring) && !misled && standsInside(changedSide(), known)) {
             return now.wijzigenAfritZijde == ChangeSide::Green
                        ? static_cast<QAbstractButton*>(&window->PbAfritWijzigBewarenGroen())
                        : &window->PbAfritWijzigBewarenRood();
@@ -444,10 +445,11 @@ private:
         }
     }
 
-    // A save pressed now would be stored: the bridge rests, inside the range of a change's side.
+    // A save pressed now would be stored: the bridge rests, inside the range of a change's side, and no
+    // held key or jog button may set it off.
     bool storable(const QAbstractButton& save) {
         const bool teach = &save == &window->PbAfritBewarenGroen() || &save == &window->PbAfritBewarenRood();
-        return connected() && bridgeRests() &&
+        return connected() && bridgeRests() && held == nullptr && keysHeld.empty() &&
                (teach || standsInside(changedSide(), state().adjustedNeighbours));
     }
 
@@ -566,7 +568,11 @@ private:
         if (command == 10 && !data.empty() && (data[0] == 1 || data[0] == 2)) {
             claimedTurnPolls = longestTurnStart / pollPeriod;
         }
+        const QString angle = window->tfWijzigAfritHuidig().text();
         serial.deliver(bytes);
+        if (window->tfWijzigAfritHuidig().text() != angle) {
+            angleNotMeasured = window->tfWijzigAfritHuidig().text();
+        }
         if (command == 35 && before) {
             const std::optional<AveragingRun>& after = state().averagingRun;
             EXPECT_TRUE(after && after->samples.count == before->samples.count &&
@@ -807,7 +813,7 @@ private:
             // Typed, where the field takes typing.
             if (TextField& angle = window->tfWijzigAfritHuidig(); !angle.isReadOnly() && angle.isEnabled()) {
                 angle.showText(QString::number(window->tfWijzigAfritMinimum().text().toDouble() + below(20)));
-                typedAngle = angle.text();
+                angleNotMeasured = angle.text();
             }
             window->tfFabrieksInstellingenVerificatie().showText(below(50) == 0 ? "739" : "");
         }
@@ -838,7 +844,7 @@ private:
     QList<QAbstractButton*> buttons;
     QAbstractButton* held = nullptr;
     std::set<Qt::Key> keysHeld;
-    std::optional<QString> typedAngle;
+    std::optional<QString> angleNotMeasured; // what the change's angle field last showed of a stray or typing
     int noisePercent = 0;
 
 public:
