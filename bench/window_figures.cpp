@@ -156,8 +156,9 @@ void measureSending(Rig& rig, const Extent& extent) {
     rig.serial().writeTimes.clear();
     rig.flood(
         [&] {
+            // Orders, since a request that waits in the queue already is not queued again.
             while (rig.window->state.outBufferTeller < queueCapacity &&
-                   rig.window->queueDatagram(Command::Status)) {
+                   rig.window->queueDatagram(Command::RelayOrder, {RelayAction::Switch, 0})) {
             }
             return rig.serial().writeTimes.size() >= extent.frames;
         },

@@ -27,11 +27,11 @@ bool sameKind(const Datagram& one, const Datagram& other) {
            (one.command != Command::ExitEntryChange || one.data.byte(1) == other.data.byte(1));
 }
 
-void replaceWait(ProgramState& state, Wait wait, bool (*same)(const Datagram&, const Datagram&)) {
+void replaceWait(ProgramState& state, const Wait& wait, bool (*same)(const Datagram&, const Datagram&)) {
     std::erase_if(state.waits, [&](const Wait& old) {
         return old.untilDelivered == wait.untilDelivered && same(old.request, wait.request);
     });
-    state.waits.push_back(std::move(wait));
+    state.waits.push_back(wait);
 }
 
 } // namespace
@@ -52,11 +52,6 @@ bool endWait(ProgramState& state, const Datagram& answer) {
 
 void endWaits(ProgramState& state, Command command) {
     std::erase_if(state.waits, [&](const Wait& wait) { return wait.request.command == command; });
-}
-
-bool waitsFor(const ProgramState& state, Command command) {
-    return std::ranges::any_of(state.waits,
-                               [&](const Wait& wait) { return wait.request.command == command; });
 }
 
 void noteWaitDelivered(ProgramState& state, const Datagram& datagram, std::chrono::microseconds now) {

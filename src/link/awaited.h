@@ -26,7 +26,6 @@ void waitForDelivery(ProgramState& state, const Datagram& order, std::optional<P
 bool endWait(ProgramState& state, const Datagram& answer);
 // The step gave up on these: no answer of them is awaited any more.
 void endWaits(ProgramState& state, Command command);
-bool waitsFor(const ProgramState& state, Command command);
 
 // To be called for each datagram written to an open port.
 void noteWaitDelivered(ProgramState& state, const Datagram& datagram, std::chrono::microseconds now);

@@ -159,6 +159,26 @@ TEST_F(ChangeRun, ADoneThatTheCableCutIsWrittenAgain) {
     EXPECT_TRUE(window->pbStartWijzigen().isEnabled()) << "the table has been read back";
 }
 
+// Neither side's write nor the read that shows them may be lost to a full queue.
+TEST_F(ChangeRun, ADoneWithAFullQueueWritesBothSides) {
+    startChange();
+    saveSide(window->PbAfritWijzigBewarenGroen());
+    controller.bridge = sim::Bridge(controller.bridge.position() + 20);
+    window->PushButton1().click();
+    settle();
+    saveSide(window->PbAfritWijzigBewarenRood());
+    const ExitEntry green{state().wijzigAfritNieuwGroen, ExitState::Taught};
+    const ExitEntry red{state().wijzigAfritNieuwRood, ExitState::Taught};
+    while (state().outBufferTeller < queueCapacity) {
+        window->queueDatagram(Command::RelayOrder, {RelayAction::Switch, 0});
+    }
+    click(window->PbAfritWijzigGereed());
+    runUntil([&] { return window->pbStartWijzigen().isEnabled(); });
+    EXPECT_EQ(controller.memory.exits[slot], green);
+    EXPECT_EQ(controller.memory.exits[redSideOf(slot)], red);
+    EXPECT_EQ(state().afrit, controller.memory.exits);
+}
+
 TEST_F(ChangeRun, AReconnectTellsTheControllerAgainWhatTheRunSet) {
     const struct {
         const char* what;

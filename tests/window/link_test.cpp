@@ -109,6 +109,16 @@ TEST_F(Link, LampsStayRedUntilTheLineHasBeenQuiet) {
     EXPECT_EQ(window->comLedIn().color(), led::activityGrey);
 }
 
+// Held down, a button repeats faster than frames leave; the answer to the request that waits serves all.
+TEST_F(Link, ARequestThatWaitsIsNotQueuedTwice) {
+    connectByHand();
+    for (int press = 0; press < queueCapacity + 5; ++press) {
+        click(window->PushButton1());
+    }
+    EXPECT_EQ(state().outBufferTeller, 1);
+    EXPECT_EQ(sent(), "30[]");
+}
+
 TEST_F(Link, AFullQueueSaysWhatItDropsAndStillTakesAnEmergencyStop) {
     connectByHand();
     window->vekListboxCommunicatie().deleteAllRows();
