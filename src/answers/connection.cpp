@@ -51,13 +51,13 @@ void disconnected(WinHoofd& window, const Payload&) {
 }
 
 void version(WinHoofd& window, const Payload& data) {
-    endWait(window.state, {Command::Version});
     const auto major = data.byte(1);
     const auto minor = data.byte(2);
     const auto build = data.byte(3);
     if (!major || !minor || !build) {
         return;
     }
+    endWait(window.state, {Command::Version});
     window.comTfVersie().showText(QString("%1.%2 build %3").arg(*major).arg(*minor).arg(*build));
     if (std::tuple(*major, *minor, *build) < oldestFirmware) {
         window.showMessage(window.messageText(Message::FirmwareTooOld));

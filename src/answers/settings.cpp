@@ -6,13 +6,15 @@
 namespace vek::answers {
 
 void motorSettings(WinHoofd& window, const Payload& data) {
-    endWait(window.state, {Command::MotorSettings});
-    showSettings(window, {Command::MotorSettings, data});
+    if (showSettings(window, {Command::MotorSettings, data})) {
+        endWait(window.state, {Command::MotorSettings});
+    }
 }
 
 void delaySettings(WinHoofd& window, const Payload& data) {
-    endWait(window.state, {Command::DelaySettings});
-    showSettings(window, {Command::DelaySettings, data});
+    if (showSettings(window, {Command::DelaySettings, data})) {
+        endWait(window.state, {Command::DelaySettings});
+    }
     window.state.bufferFlag = false;
 }
 

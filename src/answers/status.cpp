@@ -43,7 +43,9 @@ void status(WinHoofd& window, const Payload& data) {
 }
 
 void plainStatus(WinHoofd& window, const Payload& data) {
-    endWait(window.state, {Command::Status});
+    if (data.byte(2)) {
+        endWait(window.state, {Command::Status});
+    }
     status(window, data);
 }
 

@@ -17,6 +17,8 @@ constexpr int standingSpread = 10;
 
 Datagram startAveraging(ProgramState& state, Procedure owner) {
     state.averagingRun = AveragingRun{.owner = owner, .jogged = !bridgeStands(state)};
+    // Nothing of an earlier run is awaited any more: its answers would only be refused.
+    endWaits(state, Command::PositionSample);
     return {Command::PositionSample, {firstSample}};
 }
 

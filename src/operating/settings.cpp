@@ -65,7 +65,7 @@ void requestSettings(WinHoofd& window) {
     window.askFor({DelaySettings});
 }
 
-void showSettings(WinHoofd& window, const Datagram& answer) {
+bool showSettings(WinHoofd& window, const Datagram& answer) {
     bool complete = true;
     for (const Setting& setting : settings) {
         if (setting.answer != answer.command) {
@@ -81,6 +81,7 @@ void showSettings(WinHoofd& window, const Datagram& answer) {
     ProgramState& state = window.state;
     (answer.command == MotorSettings ? state.motorSettingsRead : state.delaySettingsRead) |= complete;
     offerWrite(window);
+    return complete;
 }
 
 void WinHoofd::forgetSettings() {

@@ -8,7 +8,8 @@ namespace vek {
 void requestSettings(WinHoofd& window);
 
 // Moves the sliders for which this motor or delay answer carries a byte. Once both answers have set all
-// their sliders on this connection, the sliders can be written back.
-void showSettings(WinHoofd& window, const Datagram& answer);
+// their sliders on this connection, the sliders can be written back. True when the answer carried every
+// setting; a short one is asked for again.
+bool showSettings(WinHoofd& window, const Datagram& answer);
 
 } // namespace vek

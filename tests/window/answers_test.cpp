@@ -164,8 +164,7 @@ TEST_F(Answers, AShortOneBorrowsNothingFromEarlierFrames) {
         EXPECT_EQ(window->control<TextField>(name).text(), "") << name;
     }
     EXPECT_EQ(state().afrit, ExitTable{});
-    run(500ms);
-    EXPECT_EQ(sent(), "");
+    EXPECT_EQ(state().outBufferTeller, 0) << "a short answer asks for nothing by itself";
 
     shortAnswer(3, {1});
     EXPECT_EQ(lamps(), "..GO..");
