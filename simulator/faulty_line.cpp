@@ -74,6 +74,7 @@ Bytes FaultyLine::takeOutput() {
 }
 
 void FaultyLine::strike(Fault fault, const Datagram& answer) {
+    ++struck_;
     switch (fault) {
     case Fault::Lose:
         break;

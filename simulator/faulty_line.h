@@ -34,6 +34,9 @@ public:
     bool hungUp() const { return hungUp_; }
     // Every answer goes out as sent, now and later: nothing is struck, held back or kept silent.
     bool clean() const;
+    // How many answers a fault has struck so far, and whether one of them is still held back.
+    int struck() const { return struck_; }
+    bool holdsBack() const { return !held_.empty(); }
 
     void send(const Datagram& answer);
     // Lets the answers that have been held back long enough go.
@@ -57,6 +60,7 @@ private:
     std::deque<Held> held_;
     bool silent_ = false;
     bool hungUp_ = false;
+    int struck_ = 0;
     Bytes output_;
 };
 

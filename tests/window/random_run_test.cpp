@@ -7,6 +7,7 @@
 #include <iostream>
 #include <random>
 #include <sstream>
+#include <string_view>
 
 namespace vek::test {
 namespace {
@@ -26,6 +27,33 @@ constexpr Milliseconds pollPeriod = 200ms;
 constexpr Milliseconds longestPollGap = 1s;
 // After close() the window may stay while the stops that it owes leave.
 constexpr Milliseconds longestQuit = 1s;
+// While time passes, the run looks at the window after each tick of its clock.
+constexpr Milliseconds tick = 10ms;
+// The polling ends this soon once the bridge rests, nothing is on its way to move it and the line is quiet.
+constexpr Milliseconds longestRest = 3s;
+// A turn that the controller reports may wait this long for its start and bell delays, and the polling
+// with it, though the bridge never sets off.
+constexpr Milliseconds longestTurnStart = 16s;
+// Ten samples, with room for other traffic between them, and a frame for each that waits ahead of them:
+// a save that nothing disturbs takes no longer.
+constexpr Milliseconds longestSave = 3s;
+constexpr Milliseconds frameGap = 100ms;
+// A quiet line brings a lost answer back this soon, by asking again, or else the user is told.
+constexpr Milliseconds longestStall = 10s;
+// The read of the whole table, which "Start wijzigen" waits for, may take a lost answer's stall as well;
+// so may the upload of the table that comes before it at the end of a teach run.
+constexpr Milliseconds longestRead = 15s;
+constexpr Milliseconds longestUpload = 15s;
+// A button unusable for this long has the user's attention; the button of a procedure's step, sooner.
+constexpr Milliseconds owedWhile = 2s;
+constexpr Milliseconds stepWhile = 500ms;
+// The margin by which a side of a change keeps clear of its neighbours, more than the program's own.
+constexpr int clearance = 60;
+// A line disturbed this long ago may still have a stray's doings under way.
+constexpr Milliseconds settledLine = 500ms;
+// A user who waits looks again this often, and gives up after the longest wait.
+constexpr Milliseconds waitStep = 100ms;
+constexpr Milliseconds longestWait = 1min;
 
 // Watches the frames that leave, and fails the test on one that must not.
 struct Watch {
@@ -102,13 +130,30 @@ protected:
         turnPolling.reset();
         lastAsked.reset();
         closed = false;
+        keysHeld.clear();
+        angleNotMeasured.reset();
         connectController();
+        quietFor = {};
+        strikesSeen = controller.line.struck();
+        sinceMessage = longestWait;
+        restFor = {};
+        claimedTurnPolls = 0;
+        restPolls = 0;
+        startOwed = {};
+        settingsOwed = {};
+        stepOwed = {};
     }
 
     void step() {
         // Nothing but time while a turn's polling is watched, so that only the program can end it.
         if (turnPolling) {
             pass(100ms);
+            return;
+        }
+        // A user whose next button stays unusable waits for it now and then; soon, where it is the next
+        // step of a procedure.
+        if (owing() && below(stepOwed.unusable > stepWhile ? 5 : 100) == 0) {
+            waitForOwed();
             return;
         }
         if (below(50) == 0) {
@@ -128,6 +173,7 @@ protected:
         for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right}) {
             QTest::keyRelease(window.get(), key);
         }
+        keysHeld.clear();
         controllerAttached = false;
         pass(4s);
         EXPECT_FALSE(watch.buttonJogRuns || watch.keyJogRuns) << "a released jog never got its stop";
@@ -144,6 +190,13 @@ private:
         int lowest = 0; // from first, either way
         int highest = 0;
         bool jogged = false;
+    };
+
+    // A button that the user needs, and how long it has been unusable.
+    struct Owed {
+        const QAbstractButton* button = nullptr;
+        std::string_view during;
+        Milliseconds unusable{};
     };
 
     bool heard() { return serial.isOpen() && controllerAttached && !controller.line.hungUp(); }
@@ -211,8 +264,14 @@ private:
             // It has failed, and the controller holds part of the old table.
             tableKnown &= !std::exchange(watch.uploadRuns, false);
         }
-        run(time);
-        const std::vector<std::string> frames = readFrames(takeSent());
+        Bytes sentNow;
+        for (Milliseconds left = time; left > 0ms; left -= tick) {
+            run(std::min(left, tick));
+            const Bytes bytes = takeSent();
+            seeTick(readFrames(bytes));
+            sentNow.insert(sentNow.end(), bytes.begin(), bytes.end());
+        }
+        const std::vector<std::string> frames = readFrames(sentNow);
         for (const std::string& frame : frames) {
             watch.see(frame);
         }
@@ -225,6 +284,207 @@ private:
             EXPECT_TRUE(framesTimed == 0 || times[framesTimed] - times[framesTimed - 1] >= 95ms)
                 << "a frame " << (times[framesTimed] - times[framesTimed - 1]).count()
                 << " ms after the one before";
+        }
+    }
+
+    // What the user lives by, looked at each tick: the polling ends once the bridge rests, and the
+    // buttons that the user needs next come back, within some seconds of a quiet line.
+    void seeTick(const std::vector<std::string>& frames) {
+        const sim::FaultyLine& line = controller.line;
+        const bool struck = line.struck() != std::exchange(strikesSeen, line.struck());
+        quietFor = struck || line.holdsBack() || line.hungUp() ? 0ms : quietFor + tick;
+        sinceMessage = QApplication::activeModalWidget() != nullptr ? 0ms : sinceMessage + tick;
+        if (!window->isVisible()) {
+            return;
+        }
+        seePollingAtRest(frames);
+        // After a teach run's Done the upload comes first, and then the read.
+        const bool upload = uploading(state());
+        owe(startOwed,
+            connected() && !state().wijzigenAfritFlag && (state().InstelFase == TeachPhase::Idle || upload)
+                ? &window->pbStartWijzigen()
+                : nullptr,
+            upload ? longestUpload : longestRead, upload ? " while the table is uploaded" : "");
+        owe(settingsOwed, connected() ? &window->vekButtonBewaarInstellingen() : nullptr, longestStall);
+        // A turn that the controller reported holds the saves until it is found to have ended.
+        owe(stepOwed, claimedTurnPolls > 0 ? nullptr : stepButton(), longestStall);
+    }
+
+    // A bridge that rests needs no polling, once what the program was told of it has been followed.
+    void seePollingAtRest(const std::vector<std::string>& frames) {
+        // A stop, even of a bridge that rests, is followed until the bridge is seen at rest: from the
+        // moment that it is queued until some time after it left.
+        const auto queue = std::span(state().outData).first(state().outBufferTeller);
+        const bool stopped = std::ranges::any_of(queue, isStopOrder) ||
+                             std::ranges::any_of(frames, [](const std::string& frame) {
+                                 return frame == "32[0,0]" || frame == "30[0,0]" || frame.starts_with("8[");
+                             });
+        restFor = bridgeRests() && heard() && !uploading(state()) && !stopped ? restFor + tick : 0ms;
+        const Milliseconds rested = std::min(restFor, quietFor);
+        const bool polling = window->TimerBrug().mode() != Timer::Mode::Off;
+        const int polls = polling ? static_cast<int>(std::ranges::count(frames, "30[]")) : 0;
+        claimedTurnPolls = polling ? std::max(0, claimedTurnPolls - polls) : 0;
+        // Counted in requests rather than time, since a busy queue holds each of them up.
+        // The run disturbs the line between ticks, so a rest that starts again has lasted one tick.
+        restPolls = (rested > tick ? restPolls : 0) + (rested > 0ms ? polls : 0);
+        if (restPolls > longestRest / pollPeriod && claimedTurnPolls == 0) {
+            ADD_FAILURE() << "the position was asked " << restPolls << " times in " << rested.count()
+                          << " ms after the bridge came to rest, with nothing running and a quiet line";
+            restFor = {};
+            restPolls = 0;
+        }
+    }
+
+    // A button that the user needs must come back within `longest` of a quiet line, or the user be told
+    // why not.
+    void owe(Owed& owed, const QAbstractButton* button, Milliseconds longest, std::string_view during = {}) {
+        if (button != owed.button || during != owed.during) {
+            owed = {.button = button, .during = during};
+        }
+        if (button == nullptr || usable(*button)) {
+            owed.unusable = {};
+            return;
+        }
+        owed.unusable += tick;
+        const Milliseconds stalled = std::min(owed.unusable, quietFor);
+        if (stalled > longest && sinceMessage > stalled) {
+            ADD_FAILURE() << qPrintable(button->objectName()) << " has been unusable for " << stalled.count()
+                          << " ms of a quiet line" << during << ", and nothing was said";
+            owed.unusable = {};
+        }
+    }
+
+    static bool usable(const QAbstractButton& button) {
+        return button.isEnabled() && button.isVisibleTo(button.parentWidget());
+    }
+
+    bool connected() { return heard() && state().KWPopen && !state().disconnecting && !state().closing; }
+
+    // Nothing moves the bridge, and no order that would is on its way to the controller.
+    bool bridgeRests() {
+        const auto queue = std::span(state().outData).first(state().outBufferTeller);
+        const bool moveQueued = std::ranges::any_of(queue, [](const Datagram& datagram) {
+            return isJogStart(datagram) || datagram.command == Command::TurnOrder ||
+                   datagram.command == Command::TurnToPosition;
+        });
+        return !controller.jog() && !controller.turns() && !controller.bridge.moving() && !moveQueued;
+    }
+
+    // The side of the exit being changed whose measurement is next or runs.
+    int changedSide() {
+        const int number = state().wijzigenAfritNummer;
+        return state().wijzigenAfritZijde == ChangeSide::Green ? number : redSideOf(number);
+    }
+
+    // The bridge stands well between the neighbours of this side in the controller's table, and the
+    // program knows them as they are there.
+    bool standsInside(int side, Neighbours known) {
+        const ExitTable& table = controller.memory.exits;
+        const int below = table[side == firstExit ? lastExit : side - 1].position;
+        const int above = table[side == lastExit ? firstExit : side + 1].position;
+        const int up = sim::distanceRight(below, controller.bridge.position());
+        return known.below == below && known.above == above && up > clearance &&
+               up < sim::distanceRight(below, above) - clearance;
+    }
+
+    // The button of a procedure's next step, where the bridge rests and nothing else comes first.
+    const QAbstractButton* stepButton() {
+        const ProgramState& now = state();
+        // A user who holds a jog's button or key lets go first.
+        if (!connected() || !bridgeRests() || held != nullptr || !keysHeld.empty()) {
+            return nullptr;
+        }
+        if (now.InstelFase == TeachPhase::Running && !uploading(now)) {
+            if (now.instelAfrit.at(now.instellenAfritTeller).green.taught()) {
+                return &window->PbAfritBewarenRood();
+            }
+            return now.instellenAfritTeller <= slotCount
+                       ? static_cast<QAbstractButton*>(&window->PbAfritBewarenGroen())
+                       : &window->PbAfritGereed();
+        }
+        if (!now.wijzigenAfritFlag) {
+            return nullptr;
+        }
+        if (now.bothSidesMeasured) {
+            return &window->PbAfritWijzigGereed();
+        }
+        const bool measuring = now.averagingRun && now.averagingRun->owner == Procedure::ChangeOne;
+        // An angle that the user typed, or that a stray answer put there, stands for the bridge until the
+        // next position comes.
+        const Neighbours known = measuring ? now.measuredNeighbours : now.adjustedNeighbours;
+        const bool misled = angleNotMeasured && window->tfWijzigAfritHuidig().text() == *angleNotMeasured;
+        if ((now.adjustingSide || measuring) && !misled && standsInside(changedSide(), known)) {
+            return now.wijzigenAfritZijde == ChangeSide::Green
+                       ? static_cast<QAbstractButton*>(&window->PbAfritWijzigBewarenGroen())
+                       : &window->PbAfritWijzigBewarenRood();
+        }
+        return nullptr;
+    }
+
+    // Grows with each side that the save's procedure takes.
+    int sidesTaken(const QAbstractButton& save) {
+        const ProgramState& now = state();
+        if (&save == &window->PbAfritBewarenGroen() || &save == &window->PbAfritBewarenRood()) {
+            return now.instellenAfritTeller * 2 +
+                   (now.instelAfrit.at(now.instellenAfritTeller).green.taught() ? 1 : 0);
+        }
+        return (now.wijzigenAfritZijde == ChangeSide::Red ? 1 : 0) + (now.bothSidesMeasured ? 2 : 0);
+    }
+
+    // Some button that the user needs has been unusable for a while.
+    bool owing() const {
+        return startOwed.unusable > owedWhile || settingsOwed.unusable > owedWhile ||
+               stepOwed.unusable > stepWhile;
+    }
+
+    // Only time passes, and the line rests.
+    void waitForOwed() {
+        for (Milliseconds waited{}; owing() && quietFor <= longestRead && waited < longestWait;
+             waited += waitStep) {
+            pass(waitStep);
+        }
+    }
+
+    // A save pressed now would be stored: the bridge rests, inside the range of a change's side, and no
+    // held key or jog button may set it off.
+    bool storable(const QAbstractButton& save) {
+        const bool teach = &save == &window->PbAfritBewarenGroen() || &save == &window->PbAfritBewarenRood();
+        return connected() && bridgeRests() && held == nullptr && keysHeld.empty() &&
+               (teach || standsInside(changedSide(), state().adjustedNeighbours));
+    }
+
+    // The user waits for what the save leads to. A storable one is stored; if a fault struck an answer
+    // since the line was last disturbed, the save may instead be offered again, or the user told.
+    void waitForSave(const QAbstractButton& save, int before, bool stores) {
+        if (!stores) {
+            pass(1500ms);
+            return;
+        }
+        // Bytes of noise that the receiver took for the start of a frame spoil the next answer.
+        bool struck = quietFor < settledLine || state().inFase != ReceivePhase::Start;
+        const int strikes = controller.line.struck();
+        const Milliseconds longest = longestSave + frameGap * state().outBufferTeller;
+        const auto fail = [&](Milliseconds waited, const char* what) {
+            ADD_FAILURE() << qPrintable(save.objectName()) << " was pressed on a bridge that rests at "
+                          << controller.bridge.position() << ", and " << waited.count() << " ms later "
+                          << what;
+        };
+        for (Milliseconds waited{}; sidesTaken(save) == before && waited < longestWait;) {
+            pass(waitStep);
+            waited += waitStep;
+            struck |= controller.line.struck() != strikes;
+            if (!connected()) {
+                return; // the end of the connection offers the side again
+            }
+            if (!struck && waited > longest) {
+                return fail(waited, "nothing was stored");
+            }
+            if (struck && (usable(save) || sinceMessage < waited)) {
+                return;
+            }
+            if (struck && quietFor > longestStall) {
+                return fail(waited, "it is neither stored nor offered again, on a quiet line");
+            }
         }
     }
 
@@ -304,7 +564,15 @@ private:
         const auto sums = std::pair(state().waardeHiGem, state().waardeLoGem);
         // Whatever could pass for an entry of the table leaves the program's table in doubt.
         tableKnown &= std::ranges::find(bytes, Byte{31}) == bytes.end();
+        quietFor = {};
+        if (command == 10 && !data.empty() && (data[0] == 1 || data[0] == 2)) {
+            claimedTurnPolls = longestTurnStart / pollPeriod;
+        }
+        const QString angle = window->tfWijzigAfritHuidig().text();
         serial.deliver(bytes);
+        if (window->tfWijzigAfritHuidig().text() != angle) {
+            angleNotMeasured = window->tfWijzigAfritHuidig().text();
+        }
         if (command == 35 && before) {
             const std::optional<AveragingRun>& after = state().averagingRun;
             EXPECT_TRUE(after && after->samples.count == before->samples.count &&
@@ -327,6 +595,7 @@ private:
     }
 
     void disturbLine() {
+        quietFor = {};
         constexpr std::array known{1, 3, 10, 20, 30, 31, 32, 33, 35, 35, 36, 36, 37, 37, 40, 41, 51, 52, 53};
         if (below(10) == 0) {
             disturbJogStops();
@@ -362,6 +631,7 @@ private:
     void actAsUser() {
         const int kind = below(100);
         if (QApplication::activeModalWidget() != nullptr) {
+            sinceMessage = {};
             dismissMessages();
         } else if (held != nullptr) {
             letGo();
@@ -380,8 +650,8 @@ private:
         } else if (kind < 80) {
             clickSomething();
         } else if (kind < 88) {
-            QTest::simulateEvent(window.get(), below(3) == 0, pick(std::array{Qt::Key_Left, Qt::Key_Right}),
-                                 {}, {}, false);
+            const bool down = below(3) == 0;
+            arrowKey(pick(std::array{Qt::Key_Left, Qt::Key_Right}), down);
         } else if (kind < 99) {
             changeSomeValue();
         } else {
@@ -432,16 +702,25 @@ private:
                           bar.mapTo(window.get(), bar.tabRect(index).center()));
     }
 
+    void arrowKey(Qt::Key key, bool down) {
+        QTest::simulateEvent(window.get(), down, key, {}, {}, false);
+        if (down) {
+            keysHeld.insert(key);
+        } else {
+            keysHeld.erase(key);
+        }
+    }
+
     // Down before the turn or the program's move starts, up while it runs.
     void holdKeyAcrossTurn() {
         const Qt::Key key = pick(std::array{Qt::Key_Left, Qt::Key_Right});
-        QTest::simulateEvent(window.get(), true, key, {}, {}, false);
+        arrowKey(key, true);
         pass(10ms * (12 + below(20)));
         clickIfUsable(*pick(std::array<QAbstractButton*, 4>{&window->vekPbStart(), &window->vekPbKeren(),
                                                             &window->PbAfritBewarenGroen(),
                                                             &window->PbAfritBewarenRood()}));
         pass(10ms * (20 + below(250)));
-        QTest::simulateEvent(window.get(), false, key, {}, {}, false);
+        arrowKey(key, false);
     }
 
     // A change of one exit taken on, with its cable pulled or its connection ended now and then, and
@@ -451,6 +730,7 @@ private:
             clickIfUsable(window->comPBStart());
         } else if (state().wijzigenAfritFlag && below(5) == 0) {
             if (below(2) == 0) {
+                quietFor = {};
                 serial.unplug();
             } else {
                 deliverStray(frameOf(2), 2, {});
@@ -492,6 +772,9 @@ private:
         if (!button.isVisible()) {
             return;
         }
+        const bool save = button.objectName().contains("Bewaren");
+        const int sidesBefore = save ? sidesTaken(button) : 0;
+        const bool stores = save && storable(button);
         watch.uploadAllowed |= &button == &window->PbAfritGereed();
         watch.changesAllowed += &button == &window->PbAfritWijzigGereed() ? 2 : 0;
         if (&button == &window->VekPushBInstel() || &button == &window->VekPushBInstel4()) {
@@ -504,8 +787,8 @@ private:
             jogAgainSoon();
         }
         // A user waits for a measurement as often as not: only a bridge that stands is measured.
-        if (button.objectName().contains("Bewaren") && below(2) == 0) {
-            pass(1500ms);
+        if (save && below(2) == 0) {
+            waitForSave(button, sidesBefore, stores);
         }
     }
 
@@ -530,6 +813,7 @@ private:
             // Typed, where the field takes typing.
             if (TextField& angle = window->tfWijzigAfritHuidig(); !angle.isReadOnly() && angle.isEnabled()) {
                 angle.showText(QString::number(window->tfWijzigAfritMinimum().text().toDouble() + below(20)));
+                angleNotMeasured = angle.text();
             }
             window->tfFabrieksInstellingenVerificatie().showText(below(50) == 0 ? "739" : "");
         }
@@ -542,6 +826,15 @@ private:
     }
 
     std::size_t framesTimed = 0;
+    Milliseconds quietFor{}; // since the run last disturbed the line, or a fault struck an answer
+    int strikesSeen = 0;
+    Milliseconds sinceMessage{}; // since a message box was last open
+    Milliseconds restFor{};      // since the bridge came to rest, with nothing on its way to move it
+    int restPolls = 0;           // position requests of the polling since then
+    int claimedTurnPolls = 0;    // a stray report of a turn may keep the polling this much longer
+    Owed startOwed;
+    Owed settingsOwed;
+    Owed stepOwed;
     bool tableKnown = true; // the program's table is the controller's, as far as the run can tell
     std::optional<Measurement> samples;
     std::vector<Measurement> measurements;
@@ -550,6 +843,8 @@ private:
     std::optional<Milliseconds> turnPolling; // since the last position request of a watched turn
     QList<QAbstractButton*> buttons;
     QAbstractButton* held = nullptr;
+    std::set<Qt::Key> keysHeld;
+    std::optional<QString> angleNotMeasured; // what the change's angle field last showed of a stray or typing
     int noisePercent = 0;
 
 public:
