@@ -30,6 +30,18 @@ protected:
         settle();
     }
 
+    // Both sides measured, the red one a little off where the controller has it, so that its write shows.
+    std::pair<ExitEntry, ExitEntry> measureBothSides() {
+        startChange();
+        saveSide(window->PbAfritWijzigBewarenGroen());
+        controller.bridge = sim::Bridge(controller.bridge.position() + 20);
+        window->PushButton1().click();
+        settle();
+        saveSide(window->PbAfritWijzigBewarenRood());
+        return {{state().wijzigAfritNieuwGroen, ExitState::Taught},
+                {state().wijzigAfritNieuwRood, ExitState::Taught}};
+    }
+
     void reconnect() {
         serial.unplug();
         dismissMessages();
@@ -139,15 +151,9 @@ TEST_F(ChangeRun, GoesOnAfterAPulledCable) {
 }
 
 TEST_F(ChangeRun, ADoneThatTheCableCutIsWrittenAgain) {
-    startChange();
-    saveSide(window->PbAfritWijzigBewarenGroen());
-    // A little off where the controller has it, so that the write shows.
-    controller.bridge = sim::Bridge(controller.bridge.position() + 20);
-    window->PushButton1().click();
-    settle();
-    saveSide(window->PbAfritWijzigBewarenRood());
-    const ExitEntry green{state().wijzigAfritNieuwGroen, ExitState::Taught};
-    const ExitEntry red{state().wijzigAfritNieuwRood, ExitState::Taught};
+    const std::pair<ExitEntry, ExitEntry> sides = measureBothSides();
+    const ExitEntry green = sides.first;
+    const ExitEntry red = sides.second;
     click(window->PbAfritWijzigGereed());
     runUntil([&] { return controller.memory.exits[slot] == green; });
     serial.unplug();
@@ -161,14 +167,9 @@ TEST_F(ChangeRun, ADoneThatTheCableCutIsWrittenAgain) {
 
 // Neither side's write nor the read that shows them may be lost to a full queue.
 TEST_F(ChangeRun, ADoneWithAFullQueueWritesBothSides) {
-    startChange();
-    saveSide(window->PbAfritWijzigBewarenGroen());
-    controller.bridge = sim::Bridge(controller.bridge.position() + 20);
-    window->PushButton1().click();
-    settle();
-    saveSide(window->PbAfritWijzigBewarenRood());
-    const ExitEntry green{state().wijzigAfritNieuwGroen, ExitState::Taught};
-    const ExitEntry red{state().wijzigAfritNieuwRood, ExitState::Taught};
+    const std::pair<ExitEntry, ExitEntry> sides = measureBothSides();
+    const ExitEntry green = sides.first;
+    const ExitEntry red = sides.second;
     while (state().outBufferTeller < queueCapacity) {
         window->queueDatagram(Command::RelayOrder, {RelayAction::Switch, 0});
     }
