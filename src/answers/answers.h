@@ -2,7 +2,8 @@
 
 #include "mainwindow/win_hoofd.h"
 
-// One function an answer. Answers are not matched with requests, and may be short: a step that needs a
+// One function an answer. An answer that a step waits for ends its wait (link/awaited.h), once it carries
+// all that the step needs; the others are taken as they come. Any answer may be short: a step that needs a
 // data byte which the answer doesn't carry is skipped.
 namespace vek::answers {
 
