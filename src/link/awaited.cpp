@@ -74,7 +74,8 @@ Overdue takeOverdue(ProgramState& state, std::chrono::microseconds now,
             }
             return false;
         }
-        if (wait.untilDelivered || now - *wait.sentAt < answerPatience) {
+        // An order's wait ends as it reaches the port, so only a request's has a time of sending.
+        if (now - *wait.sentAt < answerPatience) {
             return false;
         }
         if (wait.resends == mostResends) {

@@ -17,14 +17,14 @@ constexpr int answersAlikeAtRest = 10;
 constexpr int answersAlikeBeforeStart = 75;
 // A bridge this close to the exit that it was sent to, in positions, has arrived.
 constexpr int nearTarget = 10;
+// A line on which this many polls in a row, three seconds, brought no position tells nothing of the bridge.
+constexpr int mostUnansweredPolls = 15;
 
 // The shorter way from one position to the other, either way round.
 int distanceBetween(Position from, Position to) {
     const int right = (to - from + fullTurn) % fullTurn;
     return std::min(right, fullTurn - right);
 }
-// A line on which this many polls in a row, three seconds, brought no position tells nothing of the bridge.
-constexpr int mostUnansweredPolls = 15;
 
 bool isKeyJogStart(const Datagram& datagram) {
     return datagram.command == Command::Position && isJogStart(datagram);
@@ -39,12 +39,17 @@ bool startsMotion(const Datagram& datagram) {
            datagram.command == Command::TurnToPosition;
 }
 
-// The controller says that the bridge stopped, whatever moved it: each jog whose order it got is over.
-void jogsStopped(BridgeMotion& bridge, const ProgramState& state, Ended& ended) {
+// The jog bar's jog, or one that the controller reported, has stopped, if its order reached the controller.
+void buttonJogStopped(BridgeMotion& bridge, Ended& ended) {
     ended.jog = std::exchange(bridge.jogReported, false);
     if (bridge.jog && bridge.jogDelivered && !bridge.jogEnded) {
         bridge.jogEnded = ended.jog = true;
     }
+}
+
+// The controller says that the bridge stopped, whatever moved it: each jog whose order it got is over.
+void jogsStopped(BridgeMotion& bridge, const ProgramState& state, Ended& ended) {
+    buttonJogStopped(bridge, ended);
     if (state.toetsIngedrukt && bridge.keyJogDelivered && !bridge.keyJogEnded) {
         bridge.keyJogEnded = ended.keyJog = true;
     }
@@ -66,12 +71,24 @@ void noteJogAnswer(ProgramState& state, const Payload& data, Ended& ended) {
         }
         return;
     }
-    ended.jog = std::exchange(bridge.jogReported, false);
     // While an order on the wire has yet to be answered, a stop's answer is that order's, not the end of
     // the jog that runs.
-    if (bridge.jogAnswersAwaited == 0 && bridge.jog && bridge.jogDelivered && !bridge.jogEnded) {
-        bridge.jogEnded = ended.jog = true;
+    if (bridge.jogAnswersAwaited == 0) {
+        buttonJogStopped(bridge, ended);
+    } else {
+        ended.jog = std::exchange(bridge.jogReported, false);
     }
+}
+
+// Whatever turn or move runs by the record is over, without the controller's word.
+void turnAndMoveOver(BridgeMotion& bridge, Ended& ended) {
+    ended.turn = std::exchange(bridge.turn, false) || ended.turn;
+    ended.move = std::exchange(bridge.move, false);
+    bridge.moveHalted = false;
+}
+
+bool motionRuns(const ProgramState& state) {
+    return jogRuns(state) || state.bridge.turn || state.bridge.move;
 }
 
 void noteTurnStatus(ProgramState& state, const Payload& data, Ended& ended) {
@@ -145,13 +162,11 @@ bool moveHoldsBridge(const ProgramState& state) {
 }
 
 bool pollingWanted(const ProgramState& state) {
-    const BridgeMotion& bridge = state.bridge;
-    return jogRuns(state) || bridge.turn || bridge.move || bridge.settling;
+    return motionRuns(state) || state.bridge.settling;
 }
 
 bool onlySettling(const ProgramState& state) {
-    const BridgeMotion& bridge = state.bridge;
-    return bridge.settling && !(jogRuns(state) || bridge.turn || bridge.move);
+    return state.bridge.settling && !motionRuns(state);
 }
 
 bool noteOrderQueued(ProgramState& state, const Datagram& datagram) {
@@ -253,9 +268,7 @@ Ended noteBridgeAt(ProgramState& state, Position position) {
         ended.turn = true;
     }
     if (atOnePlace >= (bridge.seenMoving ? answersAlikeAtRest : answersAlikeBeforeStart)) {
-        ended.turn = std::exchange(bridge.turn, false);
-        ended.move = std::exchange(bridge.move, false);
-        bridge.moveHalted = false;
+        turnAndMoveOver(bridge, ended);
     }
     ended.foundAtRest = ended.jog || ended.keyJog || ended.turn || ended.move;
     return ended;
@@ -271,9 +284,8 @@ bool notePoll(ProgramState& state) {
         bridge.jogEnded = bridge.jog.has_value();
         bridge.jogReported = false;
         bridge.keyJogEnded = state.toetsIngedrukt;
-        bridge.turn = false;
-        bridge.move = false;
-        bridge.moveHalted = false;
+        Ended ended;
+        turnAndMoveOver(bridge, ended);
         bridge.settling.reset();
         bridge.pollsUnanswered = 0;
         return false;
