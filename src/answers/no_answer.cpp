@@ -25,49 +25,36 @@ constexpr Translated settingsUnreadText{
 constexpr Translated unansweredText{"De VEk geeft geen antwoord.", "The VEk does not answer.",
                                     "Der VEk antwortet nicht."};
 
-// The read has stopped where it stood; "Start wijzigen" waits for the next whole one.
-const Translated* tableUnread(WinHoofd&, const Datagram&) {
-    return &tableUnreadText;
-}
-
-const Translated* notMeasured(WinHoofd& window, const Datagram&) {
-    ProgramState& state = window.state;
-    if (const std::optional<AveragingRun> run = std::exchange(state.averagingRun, std::nullopt)) {
+// A measurement that never finished: the side can be saved again.
+void endMeasurement(WinHoofd& window, const Datagram&) {
+    if (const std::optional<AveragingRun> run = std::exchange(window.state.averagingRun, std::nullopt)) {
         if (run->owner == Procedure::ChangeOne) {
             offerChangedSideAgain(window);
         }
     }
     showBridgeMotion(window);
-    return &notMeasuredText;
-}
-
-const Translated* settingsUnread(WinHoofd&, const Datagram&) {
-    return &settingsUnreadText;
 }
 
 // Whether the reset was done can't be told, so what it would have reset is read again.
-const Translated* resetUnconfirmed(WinHoofd& window, const Datagram& request) {
+void readBackAnyway(WinHoofd& window, const Datagram& request) {
     answers::readBackReset(window, request.data.byte<ResetMode>(1).value_or(ResetMode::None));
-    return nullptr;
-}
-
-const Translated* unanswered(WinHoofd&, const Datagram&) {
-    return &unansweredText;
 }
 
 struct Step {
     Command request;
-    const Translated* (*neverAnswered)(WinHoofd&, const Datagram&);
+    const Translated* said;                        // nothing where the step goes on regardless
+    void (*goOn)(WinHoofd&, const Datagram&) = {}; // beyond what the text asks of the user
 };
 
+// A table read stops where it stood; "Start wijzigen" waits for the next whole one.
 constexpr Step steps[] = {
-    {Command::ExitTableRead, tableUnread},
-    {Command::PositionSample, notMeasured},
-    {Command::MotorSettings, settingsUnread},
-    {Command::DelaySettings, settingsUnread},
-    {Command::FactoryReset, resetUnconfirmed},
-    {Command::Version, unanswered},
-    {Command::Status, unanswered},
+    {Command::ExitTableRead, &tableUnreadText},
+    {Command::PositionSample, &notMeasuredText, endMeasurement},
+    {Command::MotorSettings, &settingsUnreadText},
+    {Command::DelaySettings, &settingsUnreadText},
+    {Command::FactoryReset, nullptr, readBackAnyway},
+    {Command::Version, &unansweredText},
+    {Command::Status, &unansweredText},
 };
 
 } // namespace
@@ -79,8 +66,11 @@ void WinHoofd::answersNeverCame(const std::vector<Datagram>& requests) {
             if (step.request != request.command) {
                 continue;
             }
-            if (const Translated* text = step.neverAnswered(*this, request)) {
-                const QString said = QString::fromUtf8(text->in(state.Taal));
+            if (step.goOn != nullptr) {
+                step.goOn(*this, request);
+            }
+            if (step.said != nullptr) {
+                const QString said = QString::fromUtf8(step.said->in(state.Taal));
                 if (!texts.contains(said)) {
                     texts.append(said);
                 }

@@ -9,6 +9,11 @@ namespace vek::test {
 // The window on the run that teaches all exits; the test plays the controller unless one is attached.
 class TeachingTest : public WindowTest {
 protected:
+    // How often a part, such as "37[", stands in the frames.
+    static int occurrences(const std::string& frames, const char* part) {
+        return static_cast<int>(QString::fromStdString(frames).count(part));
+    }
+
     // Teaching starts only on a connection.
     void start() {
         if (!state().KWPopen) {

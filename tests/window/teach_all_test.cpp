@@ -20,10 +20,6 @@ protected:
                              {"PbAfritNoodstop", 'S'}},
                             within);
     }
-
-    static int occurrences(const std::string& frames, const char* part) {
-        return static_cast<int>(QString::fromStdString(frames).count(part));
-    }
 };
 
 TEST_F(TeachAll, LeadsThroughBothSidesOfAnExit) {

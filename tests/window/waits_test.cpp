@@ -36,14 +36,6 @@ protected:
             window->queueDatagram(Command::RelayOrder, {RelayAction::Switch, 0});
         }
     }
-
-    static int occurrences(const std::string& frames, const std::string& part) {
-        int count = 0;
-        for (std::size_t at = frames.find(part); at != std::string::npos; at = frames.find(part, at + 1)) {
-            ++count;
-        }
-        return count;
-    }
 };
 
 // Each answer that a step waits for is asked for again, and the step goes on.
@@ -96,7 +88,7 @@ TEST_F(Waits, ALostAnswerIsAskedAgainAndTheStepGoesOn) {
         playUntil(goneOn);
         const std::string frames = describeFrames(takeSent());
         if (*askedTwice != '\0') {
-            EXPECT_EQ(occurrences(frames, std::string(askedTwice)), 2) << frames;
+            EXPECT_EQ(occurrences(frames, askedTwice), 2) << frames;
         }
         EXPECT_EQ(dismissMessages(), QStringList{});
     }
