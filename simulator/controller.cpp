@@ -79,7 +79,9 @@ void Controller::receive(std::span<const Byte> bytes) {
     }
     input_.insert(input_.end(), bytes.begin(), bytes.end());
     while (const auto request = takeRequest(input_)) {
-        serve(*request);
+        if (line.arrives(*request)) {
+            serve(*request);
+        }
     }
 }
 

@@ -30,6 +30,20 @@ void FaultyLine::inject(Fault fault, const Datagram& answer, int times) {
     faults_[answer.command].insert(faults_[answer.command].end(), times, {fault, answer.data});
 }
 
+void FaultyLine::loseRequest(const Datagram& request, int times) {
+    requestsLost_.insert(requestsLost_.end(), times, request);
+}
+
+bool FaultyLine::arrives(const Datagram& request) {
+    const auto lost = std::ranges::find(requestsLost_, request);
+    if (lost == requestsLost_.end()) {
+        return true;
+    }
+    requestsLost_.erase(lost);
+    ++struck_;
+    return false;
+}
+
 void FaultyLine::hangUp() {
     silent_ = hungUp_ = true;
     output_.clear();
@@ -37,7 +51,7 @@ void FaultyLine::hangUp() {
 }
 
 bool FaultyLine::clean() const {
-    return !silent_ && held_.empty() &&
+    return !silent_ && held_.empty() && requestsLost_.empty() &&
            std::ranges::all_of(faults_, [](const auto& entry) { return entry.second.empty(); });
 }
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <deque>
 #include <map>
+#include <vector>
 
 namespace vek::sim {
 
@@ -27,6 +28,11 @@ public:
     void inject(Fault fault, Command command, int times = 1);
     // The same for the next answers that are this one only, such as the answer to a stop.
     void inject(Fault fault, const Datagram& answer, int times = 1);
+
+    // The program's own frames can be lost too: the next requests that are this one never arrive.
+    void loseRequest(const Datagram& request, int times = 1);
+    // Whether this request reaches the controller; one that is lost counts as struck.
+    bool arrives(const Datagram& request);
 
     void fallSilent() { silent_ = true; }
     void hangUp();
@@ -57,6 +63,7 @@ private:
     void put(const Bytes& bytes);
 
     std::map<Command, std::deque<Strike>> faults_;
+    std::vector<Datagram> requestsLost_; // once for each time that it is lost
     std::deque<Held> held_;
     bool silent_ = false;
     bool hungUp_ = false;

@@ -28,6 +28,8 @@ void connected(WinHoofd& window, const Payload&) {
         return;
     }
     setConnected(window, true);
+    // A key that was held before the line came moves nothing until it has been let go.
+    window.state.keyReleaseAwaited = true;
     // Before any jog: a controller that restarted while the cable was out must hear again what the
     // running procedure set on it.
     giveProcedureSettingsAgain(window);
@@ -79,7 +81,8 @@ void WinHoofd::connectionEnded() {
     offerTeachStart(*this);
     pauseUpload(*this);
     state.exitsReadInOrder = 0;
-    endAnswerWaits(state);
+    endWaitsOfLine(state);
+    takeBackUndoneMotions(*this);
     if (state.changeWrite) {
         state.changeWrite->readBack = false;
     }

@@ -56,7 +56,7 @@ bool addSample(ProgramState& state, int number, ValueTriple sample) {
 bool measuredStandingBridge(const AveragingRun& run) {
     const SampleSpread& samples = run.samples;
     const int spread = samples.highest - samples.lowest;
-    return !run.jogged && std::min(spread, fullTurn - spread) <= standingSpread;
+    return !run.jogged && !run.stopped && std::min(spread, fullTurn - spread) <= standingSpread;
 }
 
 Position meanPosition(int highSum, int lowSum, const SampleSpread& samples) {

@@ -21,7 +21,8 @@ bool addSample(ProgramState& state, int number, ValueTriple sample);
 // The fraction is dropped. Samples on both sides of position 0 count as the neighbours that they are.
 Position meanPosition(int highSum, int lowSum, const SampleSpread& samples);
 
-// A run measured a standing bridge: no jog ran during it, and its samples lie close together.
+// A run measured a standing bridge, and may lead on to a turn: no jog ran and no stop was pressed during
+// it, and its samples lie close together. Otherwise its side is saved again.
 bool measuredStandingBridge(const AveragingRun& run);
 
 } // namespace vek

@@ -152,6 +152,20 @@ void offerChangedSideAgain(WinHoofd& window) {
     window.tfWijzigAfritHuidig().showText({});
 }
 
+void takeBackChangeTurn(WinHoofd& window, const Datagram& turn) {
+    ProgramState& state = window.state;
+    if (!state.wijzigenAfritFlag) {
+        return;
+    }
+    if (turn.data.byte(2) == redSideOf(state.wijzigenAfritNummer)) {
+        state.wijzigenAfritZijde = ChangeSide::Green;
+        offerChangedSideAgain(window);
+        state.procedureJogRange = JogRange{state.wijzigAfritMinimum, state.wijzigAfritMaximum};
+    } else {
+        window.PbAfritWijzigStart().setEnabled(true);
+    }
+}
+
 void WinHoofd::LblWijzigAfrit_Open(Label&) {
     showInstruction(*this, Message::ChangeIntro);
 }
@@ -217,6 +231,7 @@ void WinHoofd::PbAfritWijzigBewarenRood_Action(BevelButton&) {
 }
 
 void WinHoofd::PbAfritWijzigGereed_Action(PushButton&) {
+    endOrdersBeforeStop();
     showChangeInstruction({{}, updatingText});
     writeChange(*this, {.slot = state.wijzigenAfritNummer,
                         .green = state.wijzigAfritNieuwGroen,
@@ -225,6 +240,8 @@ void WinHoofd::PbAfritWijzigGereed_Action(PushButton&) {
 }
 
 void WinHoofd::PbAfritWijzigAnnuleren_Action(PushButton&) {
+    // A turn that has left runs on to its exit; one that waits to leave goes no more.
+    endOrdersBeforeStop();
     showInstruction(*this, Message::ChangeIntro);
     endProcedure(*this);
 }

@@ -21,4 +21,8 @@ void offerChangedSideSave(WinHoofd& window);
 // A connection ended: the side whose measurement it cut off can be saved again.
 void offerChangedSideAgain(WinHoofd& window);
 
+// This turn of the run was dropped before it left. The blue Start's turn to the exit is offered again;
+// the turn to the red side after the green save, by that save: the bridge still stands on the green side.
+void takeBackChangeTurn(WinHoofd& window, const Datagram& turn);
+
 } // namespace vek

@@ -67,8 +67,10 @@ void WinHoofd::TimerToets_Action(Timer&) {
     }
     const bool left = arrowKeys().leftHeld();
     const bool held = left || arrowKeys().rightHeld();
-    // A key held while no order can go out counts as pressed once its jog can start.
-    if (held && !state.toetsIngedrukt) {
+    // A key held while no order can go out counts as pressed once its jog can start; one held through a
+    // stop or into a new connection, only once it has been let go.
+    state.keyReleaseAwaited &= held;
+    if (held && !state.toetsIngedrukt && !state.keyReleaseAwaited) {
         state.toetsIngedrukt =
             queueDatagram(Command::Position, {left ? Direction::Left : Direction::Right, KeyJog::Pressed});
     } else if (!held && state.toetsIngedrukt) {
@@ -121,6 +123,7 @@ bool WinHoofd::VekPushBInstel4_MouseUp(PushButton&, int, int) {
 }
 
 void WinHoofd::VekPushBInstelStop_Action(PushButton&) {
+    endOrdersBeforeStop();
     stopJog(*this);
 }
 

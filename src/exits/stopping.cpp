@@ -2,8 +2,11 @@
 
 #include "exits/change_one.h"
 #include "exits/teach_all.h"
+#include "link/awaited.h"
 #include "link/bridge_motion.h"
 #include "link/owed_stops.h"
+
+#include <utility>
 
 namespace vek {
 namespace {
@@ -49,6 +52,16 @@ void showBridgeMotion(WinHoofd& window) {
     offerChangedSideSave(window);
 }
 
+void takeBackUndoneMotions(WinHoofd& window) {
+    for (const Wait& undone : std::exchange(window.state.motionsUndone, {})) {
+        if (undone.owner == Procedure::TeachAll) {
+            takeBackTeachMove(window);
+        } else if (undone.owner == Procedure::ChangeOne) {
+            takeBackChangeTurn(window, undone.request);
+        }
+    }
+}
+
 void stopJog(WinHoofd& window) {
     endJog(window);
     follow(window);
@@ -82,6 +95,7 @@ void stopForCancel(WinHoofd& window) {
 }
 
 void emergencyStopProcedure(WinHoofd& window) {
+    window.endOrdersBeforeStop();
     endJog(window);
     // The controller's word that the move ended hides the button; until then the jog bar is free.
     window.state.bridge.moveHalted = window.state.bridge.move;
@@ -101,6 +115,15 @@ void takePosition(WinHoofd& window, Position position) {
 void forgetMotionOfLine(WinHoofd& window) {
     noteLineLost(window.state);
     showBridgeMotion(window);
+}
+
+void WinHoofd::endOrdersBeforeStop() {
+    endMotionsBeforeStop(state);
+    if (std::exchange(state.toetsIngedrukt, false)) {
+        releaseKeyJog(*this);
+    }
+    takeBackUndoneMotions(*this);
+    showBridgeMotion();
 }
 
 void WinHoofd::showBridgeMotion() {

@@ -12,6 +12,10 @@ namespace vek {
 // bar. Whatever changes the record calls it.
 void showBridgeMotion(WinHoofd& window);
 
+// The runs take back the motion orders that a stop or the end of a connection dropped before they left,
+// and offer again the steps that gave them.
+void takeBackUndoneMotions(WinHoofd& window);
+
 // The jog bar's Stop.
 void stopJog(WinHoofd& window);
 

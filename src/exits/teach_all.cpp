@@ -87,6 +87,18 @@ void giveProcedureSettingsAgain(WinHoofd& window) {
     }
 }
 
+void takeBackTeachMove(WinHoofd& window) {
+    ProgramState& state = window.state;
+    // The half turn never left, so the bridge stands on the green side: that side is measured again, and
+    // its save orders the half turn anew. A move to the next exit needs nothing; the bridge is jogged there.
+    if (teaching(state) && halfTaught(state)) {
+        state.instelAfrit.at(state.instellenAfritTeller).green = {};
+        moveOnToSide(window, TeachSide::Green);
+        window.showTeachInstruction({{Message::TeachGreenSide}});
+        window.canvasInStelling().update();
+    }
+}
+
 void hideTeachControls(WinHoofd& window) {
     for (QWidget* control : stepControls(window)) {
         control->hide();
@@ -132,7 +144,10 @@ void WinHoofd::PbAfritBewarenRood_Action(BevelButton&) {
 }
 
 void WinHoofd::PbAfritGereed_Action(PushButton& button) {
+    endOrdersBeforeStop();
     endAveraging(state, Procedure::TeachAll);
+    // What the run still had to give the controller would reach it among the upload's entries.
+    endWaitsOf(state, Procedure::TeachAll);
     showTeachInstruction({{}, updatingText});
     state.instelAantalAfrittenGereed = leadingInteger(TfAfritInstel().text()) - 1;
     chooseJogBar(*this, false);
@@ -141,6 +156,7 @@ void WinHoofd::PbAfritGereed_Action(PushButton& button) {
 }
 
 void WinHoofd::PbAfritAnnuleren_Action(PushButton& button) {
+    endOrdersBeforeStop();
     endAveraging(state, Procedure::TeachAll);
     state.InstelFase = TeachPhase::Idle;
     state.procedureJogRange.reset();

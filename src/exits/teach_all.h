@@ -24,6 +24,9 @@ void moveOnToSide(WinHoofd& window, TeachSide side);
 // running procedure gave the controller last.
 void giveProcedureSettingsAgain(WinHoofd& window);
 
+// The move that a save ordered was dropped before it left: after a green side, that side is offered again.
+void takeBackTeachMove(WinHoofd& window);
+
 // For good: the procedure runs once in a program run.
 void hideTeachControls(WinHoofd& window);
 

@@ -1,5 +1,7 @@
 #include "link/awaited.h"
 
+#include "link/queue.h"
+
 #include <algorithm>
 
 namespace vek {
@@ -25,6 +27,37 @@ bool sameRequest(const Datagram& one, const Datagram& other) {
 bool sameKind(const Datagram& one, const Datagram& other) {
     return one.command == other.command &&
            (one.command != Command::ExitEntryChange || one.data.byte(1) == other.data.byte(1));
+}
+
+bool movesBridge(const Datagram& datagram) {
+    return effectOf(datagram) == Effect::Moves;
+}
+
+// An order that goes on the next connection: it sets the controller up for the run under way, writes
+// what that run measured, or leaves the controller safe. A motion never does, nor a write of no run's.
+bool crossesConnection(const Wait& wait) {
+    switch (effectOf(wait.request)) {
+    case Effect::SetsUp:
+    case Effect::Halts:
+        return true;
+    case Effect::Writes:
+        return wait.owner.has_value();
+    default:
+        return false;
+    }
+}
+
+// Takes the kept motion orders out; a run's go to the run, which offers its step again.
+void undoKeptMotions(ProgramState& state) {
+    std::erase_if(state.waits, [&](const Wait& wait) {
+        if (!wait.untilDelivered || !movesBridge(wait.request)) {
+            return false;
+        }
+        if (wait.owner) {
+            state.motionsUndone.push_back(wait);
+        }
+        return true;
+    });
 }
 
 void replaceWait(ProgramState& state, const Wait& wait, bool (*same)(const Datagram&, const Datagram&)) {
@@ -90,8 +123,20 @@ Overdue takeOverdue(ProgramState& state, std::chrono::microseconds now,
     return due;
 }
 
-void endAnswerWaits(ProgramState& state) {
-    std::erase_if(state.waits, [](const Wait& wait) { return !wait.untilDelivered; });
+void endMotionsBeforeStop(ProgramState& state) {
+    dropQueued(state, movesBridge);
+    undoKeptMotions(state);
+    if (state.averagingRun) {
+        state.averagingRun->stopped = true;
+    }
+    state.keyReleaseAwaited = true;
+}
+
+void endWaitsOfLine(ProgramState& state) {
+    dropQueued(state, [](const Datagram& datagram) { return !isStopOrder(datagram); });
+    undoKeptMotions(state);
+    std::erase_if(state.waits,
+                  [](const Wait& wait) { return !wait.untilDelivered || !crossesConnection(wait); });
     for (Wait& wait : state.waits) {
         wait.sentAt.reset();
     }
@@ -108,7 +153,13 @@ std::vector<Datagram> owedOrders(const ProgramState& state) {
 }
 
 void endWaitsOf(ProgramState& state, Procedure owner) {
-    std::erase_if(state.waits, [&](const Wait& wait) { return wait.owner == owner; });
+    const auto owned = [&](const Wait& wait) { return wait.owner == owner; };
+    dropQueued(state, [&](const Datagram& datagram) {
+        return std::ranges::any_of(state.waits,
+                                   [&](const Wait& wait) { return owned(wait) && wait.request == datagram; });
+    });
+    std::erase_if(state.waits, owned);
+    std::erase_if(state.motionsUndone, owned);
 }
 
 } // namespace vek

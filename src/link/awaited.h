@@ -9,7 +9,14 @@
 // What the steps wait for, in one form. A request is asked with its wait, and its answer ends the wait; a
 // wait that runs out asks again, a few times, and then the step is told that the answer never came. An
 // order that must reach the controller waits the same way for the port to take it; one that a full queue
-// refused or a closed port swallowed goes again, on the next connection if need be.
+// refused or a closed port swallowed goes again.
+//
+// Every kept order has an owner that ends it. Its delivery; a newer order of its kind; the end of its run;
+// a stop, which ends every order that would move the bridge; and the end of the connection, after which
+// only what sets the controller up for a run under way, writes what that run measured, or leaves the
+// controller safe goes on. A motion order never crosses to a new connection, and neither does a write
+// that no run owns: the bridge moves, and the controller's memory changes, only on a press made on the
+// connection that carries the order.
 namespace vek {
 
 // After a request has reached the port, its answer is given this long.
@@ -38,11 +45,17 @@ struct Overdue {
 Overdue takeOverdue(ProgramState& state, std::chrono::microseconds now,
                     const std::function<bool(const Datagram&)>& queued);
 
-// The connection ended: no answer of it will come, and what must still arrive goes on the next one.
-void endAnswerWaits(ProgramState& state);
+// A stop was pressed: nothing ordered before it may move the bridge. The motion orders that wait in the
+// queue or to be sent again are dropped, those of a run kept in `motionsUndone` for the run to take back;
+// a measurement under way leads to no turn or move; and a key that is held starts no jog until let go.
+void endMotionsBeforeStop(ProgramState& state);
+
+// The connection ended: no answer of it will come, nothing queued for it leaves but its stops, and of
+// the kept orders only those that may cross go on the next connection.
+void endWaitsOfLine(ProgramState& state);
 // What must still arrive, for a new connection.
 std::vector<Datagram> owedOrders(const ProgramState& state);
-// The run ended: its orders no longer need to arrive.
+// The run ended: its orders no longer need to arrive, and those that wait in the queue don't leave.
 void endWaitsOf(ProgramState& state, Procedure owner);
 
 } // namespace vek

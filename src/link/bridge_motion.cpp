@@ -8,8 +8,6 @@
 namespace vek {
 namespace {
 
-// A stopped bridge is followed this many polls at the most, three seconds.
-constexpr int mostSettlingPolls = 15;
 // This many position answers in a row at one place, two seconds of polling, show a bridge that stands:
 // more than a slow jog under way ever gives.
 constexpr int answersAlikeAtRest = 10;
@@ -37,6 +35,29 @@ bool isButtonJogStart(const Datagram& datagram) {
 bool startsMotion(const Datagram& datagram) {
     return isJogStart(datagram) || datagram.command == Command::TurnOrder ||
            datagram.command == Command::TurnToPosition;
+}
+
+// The stops that are sent again when the line seems to have lost them. An emergency stop while one is in
+// force already is the user's own second press, and goes once.
+bool isCheckedStop(const Datagram& datagram) {
+    return datagram == jogStop || datagram == keyJogStop ||
+           (datagram.command == Command::StopOrder &&
+            datagram.data.byte<StopKind>(1) != StopKind::EmergencyAgain);
+}
+
+// The controller's word that this stop arrived.
+bool confirms(const Datagram& answer, const Datagram& stop) {
+    const std::optional<int> first = answer.data.byte(1);
+    switch (answer.command) {
+    case Command::TurnStatus:
+        return stop.command == Command::StopOrder &&
+               first == static_cast<int>(TurntableStatus::EmergencyStop);
+    case Command::JogOrder:
+    case Command::TurnToPosition:
+        return stop == jogStop && first == 0;
+    default:
+        return false;
+    }
 }
 
 // The jog bar's jog, or one that the controller reported, has stopped, if its order reached the controller.
@@ -152,9 +173,17 @@ bool keyJogRuns(const ProgramState& state) {
     return state.toetsIngedrukt && !state.bridge.keyJogEnded;
 }
 
+// A motion order that has yet to leave will set the bridge moving.
+bool motionOwed(const ProgramState& state) {
+    return std::ranges::any_of(state.waits, [](const Wait& wait) {
+        return wait.untilDelivered && effectOf(wait.request) == Effect::Moves;
+    });
+}
+
 bool bridgeStands(const ProgramState& state) {
     const BridgeMotion& bridge = state.bridge;
-    return !jogRuns(state) && !keyJogRuns(state) && !bridge.turn && !bridge.move && !bridge.settling;
+    return !jogRuns(state) && !keyJogRuns(state) && !bridge.turn && !bridge.move && !bridge.settling &&
+           !motionOwed(state);
 }
 
 bool moveHoldsBridge(const ProgramState& state) {
@@ -171,6 +200,10 @@ bool onlySettling(const ProgramState& state) {
 
 bool noteOrderQueued(ProgramState& state, const Datagram& datagram) {
     BridgeMotion& bridge = state.bridge;
+    // A newer order ends a stop's resends, so that they never stop what it starts.
+    if (bridge.stopCheck && effectOf(datagram) != Effect::Asks && datagram != bridge.stopCheck->stop) {
+        bridge.stopCheck.reset();
+    }
     if (state.averagingRun && isJogStart(datagram)) {
         state.averagingRun->jogged = true;
     }
@@ -204,8 +237,17 @@ bool noteOrderQueued(ProgramState& state, const Datagram& datagram) {
     return true;
 }
 
-void noteOrderDelivered(ProgramState& state, const Datagram& datagram) {
+void noteOrderDelivered(ProgramState& state, const Datagram& datagram, std::chrono::microseconds now) {
     BridgeMotion& bridge = state.bridge;
+    if (isCheckedStop(datagram)) {
+        if (!bridge.stopCheck || bridge.stopCheck->stop != datagram) {
+            bridge.stopCheck = StopCheck{.stop = datagram, .sentAt = {}, .resends = 0, .moving = false};
+        }
+        bridge.stopCheck->sentAt = now;
+        bridge.stopCheck->moving = false;
+    } else if (effectOf(datagram) != Effect::Asks) {
+        bridge.stopCheck.reset();
+    }
     if (datagram.command == Command::JogOrder) {
         ++bridge.jogAnswersAwaited;
         bridge.jogDelivered = datagram != jogStop;
@@ -222,6 +264,9 @@ void noteOrderDelivered(ProgramState& state, const Datagram& datagram) {
 
 Ended noteReport(ProgramState& state, const Datagram& answer) {
     Ended ended;
+    if (state.bridge.stopCheck && confirms(answer, state.bridge.stopCheck->stop)) {
+        state.bridge.stopCheck.reset();
+    }
     switch (answer.command) {
     case Command::JogOrder:
         noteJogAnswer(state, answer.data, ended);
@@ -249,6 +294,12 @@ Ended noteBridgeAt(ProgramState& state, Position position) {
     bridge.seenMoving |= bridge.lastAnswer && !alike;
     bridge.answersAlike = alike ? bridge.answersAlike + 1 : 0;
     bridge.lastAnswer = position;
+    if (std::optional<StopCheck>& check = bridge.stopCheck; check && check->sentAt && bridge.lastAnswer) {
+        check->moving = !alike;
+        if (alike) {
+            check.reset();
+        }
+    }
     if (bridge.settling) {
         if (bridge.settling->lastAnswer == position) {
             bridge.settling.reset();
@@ -287,15 +338,25 @@ bool notePoll(ProgramState& state) {
         Ended ended;
         turnAndMoveOver(bridge, ended);
         bridge.settling.reset();
+        bridge.stopCheck.reset();
         bridge.pollsUnanswered = 0;
         return false;
     }
-    std::optional<Settling>& settling = bridge.settling;
-    if (settling && ++settling->polls > mostSettlingPolls) {
-        settling.reset();
-        return false;
-    }
     return true;
+}
+
+StopDue takeStopDue(ProgramState& state, std::chrono::microseconds now) {
+    std::optional<StopCheck>& check = state.bridge.stopCheck;
+    if (!check || !check->sentAt || now - *check->sentAt < stopPatience || !check->moving) {
+        return {};
+    }
+    if (check->resends == mostStopResends) {
+        check.reset();
+        return {.again = {}, .gaveUp = true};
+    }
+    ++check->resends;
+    check->sentAt.reset();
+    return {.again = check->stop};
 }
 
 void noteLineLost(ProgramState& state) {
@@ -307,6 +368,7 @@ void noteLineLost(ProgramState& state) {
     bridge.moveHalted = false;
     bridge.moveStartAwaited = false;
     bridge.settling.reset();
+    bridge.stopCheck.reset();
     bridge.lastAnswer.reset();
     bridge.answersAlike = 0;
     bridge.pollsUnanswered = 0;

@@ -2,6 +2,8 @@
 
 #include "mainwindow/program_state.h"
 
+#include <chrono>
+#include <optional>
 #include <vector>
 
 // The rules of `BridgeMotion`, the one record of what the bridge does. The program's orders start a jog,
@@ -32,7 +34,7 @@ bool onlySettling(const ProgramState& state);
 // To be called for each datagram that the queue takes, and for each that is written to an open port.
 // True when the order starts or stops something, so that the window shows the record again.
 bool noteOrderQueued(ProgramState& state, const Datagram& datagram);
-void noteOrderDelivered(ProgramState& state, const Datagram& datagram);
+void noteOrderDelivered(ProgramState& state, const Datagram& datagram, std::chrono::microseconds now);
 
 // What an answer or a position ended.
 struct Ended {
@@ -55,10 +57,21 @@ Ended noteReport(ProgramState& state, const Datagram& answer);
 // the record: the controller's word of an end may have been lost.
 Ended noteBridgeAt(ProgramState& state, Position position);
 
+// A stop whose word hasn't come while the bridge is still seen moving this long after it left goes again,
+// this many times; the controller's word, a bridge seen standing, or any newer order ends that.
+constexpr std::chrono::milliseconds stopPatience{1000};
+constexpr int mostStopResends = 3;
+
+struct StopDue {
+    std::optional<Datagram> again;
+    bool gaveUp = false; // the bridge still moves after the last resend
+};
+StopDue takeStopDue(ProgramState& state, std::chrono::microseconds now);
+
 // Starts the following to rest.
 void followToRest(ProgramState& state);
-// One more tick of the polling. False once the following has lasted its longest, or once so many polls
-// went unanswered that nothing can be told of the bridge: what runs by the record is then given up.
+// One more tick of the polling. False once so many polls went unanswered that nothing can be told of the
+// bridge: what runs by the record is then given up, and a stop's resends with it.
 bool notePoll(ProgramState& state);
 
 // The connection ended: no answer of it comes any more, and a turn or move of it is over for the program.

@@ -1,6 +1,7 @@
 #include "link/queue.h"
 
 #include <algorithm>
+#include <span>
 
 namespace vek {
 namespace {
@@ -23,6 +24,20 @@ int sparePlace(const std::array<Datagram, queueCapacity>& queue) {
     return static_cast<int>(queue.rend() - spare) - 1;
 }
 
+// A stop goes ahead of whatever waits, but not of a connect request, which it needs, nor of an earlier
+// stop, nor of a start that it would otherwise find not yet begun and so leave running behind it.
+int placeFor(const ProgramState& state, const Datagram& datagram) {
+    if (!isStopOrder(datagram)) {
+        return state.outBufferTeller;
+    }
+    const auto waiting = std::span(state.outData).first(state.outBufferTeller);
+    const auto last = std::find_if(waiting.rbegin(), waiting.rend(), [](const Datagram& ahead) {
+        const Effect effect = effectOf(ahead);
+        return ahead.command == Command::Connect || effect == Effect::Halts || effect == Effect::Moves;
+    });
+    return static_cast<int>(waiting.rend() - last);
+}
+
 } // namespace
 
 Enqueued enqueue(ProgramState& state, const Datagram& datagram) {
@@ -33,7 +48,10 @@ Enqueued enqueue(ProgramState& state, const Datagram& datagram) {
         }
         result.lost = takeOut(state, sparePlace(state.outData));
     }
-    state.outData[state.outBufferTeller++] = datagram;
+    const int place = placeFor(state, datagram);
+    std::shift_right(state.outData.begin() + place, state.outData.begin() + state.outBufferTeller + 1, 1);
+    state.outData[place] = datagram;
+    ++state.outBufferTeller;
     return result;
 }
 
@@ -44,7 +62,7 @@ std::optional<Datagram> dequeue(ProgramState& state) {
     return takeOut(state, 0);
 }
 
-void dropQueued(ProgramState& state, bool (*matches)(const Datagram&)) {
+void dropQueued(ProgramState& state, const std::function<bool(const Datagram&)>& matches) {
     for (int place = state.outBufferTeller - 1; place >= 0; --place) {
         if (matches(state.outData[place])) {
             takeOut(state, place);

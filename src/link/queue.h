@@ -2,6 +2,7 @@
 
 #include "mainwindow/program_state.h"
 
+#include <functional>
 #include <optional>
 
 namespace vek {
@@ -14,14 +15,15 @@ struct Enqueued {
     bool operator==(const Enqueued&) const = default;
 };
 
-// Appends to the outgoing queue. A full one takes only a stop order, for which another datagram makes
-// room; that one may equal the newcomer, so only "taken" says whether the newcomer is in.
+// Appends to the outgoing queue; a stop order goes ahead of what waits (see placeFor). A full queue takes
+// only a stop order, for which another datagram makes room; that one may equal the newcomer, so only
+// "taken" says whether the newcomer is in.
 Enqueued enqueue(ProgramState& state, const Datagram& datagram);
 
 // Takes the head off the queue; nothing when it is empty.
 std::optional<Datagram> dequeue(ProgramState& state);
 
 // Takes every datagram that matches out of the queue, and keeps the others in their order.
-void dropQueued(ProgramState& state, bool (*matches)(const Datagram&));
+void dropQueued(ProgramState& state, const std::function<bool(const Datagram&)>& matches);
 
 } // namespace vek

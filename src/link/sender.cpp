@@ -39,6 +39,10 @@ bool queued(const ProgramState& state, const Datagram& datagram) {
     return std::ranges::find(queue, datagram) != queue.end();
 }
 
+constexpr Translated doesNotStopText{"De VEk stopt de brug niet: ze draait nog.",
+                                     "The VEk does not stop the bridge: it is still moving.",
+                                     "Der VEk hält die Brücke nicht an: sie dreht sich noch."};
+
 } // namespace
 
 bool WinHoofd::queueDatagram(Command command, Payload data) {
@@ -86,7 +90,16 @@ void WinHoofd::sendOwedOrders() {
 
 // Nothing is asked again while nobody can answer; the next connection reads what it needs afresh.
 void WinHoofd::checkWaits() {
-    if (!takesOrders(state) || state.waits.empty()) {
+    if (!takesOrders(state)) {
+        return;
+    }
+    const StopDue stop = takeStopDue(state, services().clock.now());
+    if (stop.again) {
+        queueDatagram(*stop.again);
+    } else if (stop.gaveUp) {
+        showMessage(doesNotStopText.in(state.Taal));
+    }
+    if (state.waits.empty()) {
         return;
     }
     const Overdue due = takeOverdue(state, services().clock.now(),
@@ -117,8 +130,12 @@ void WinHoofd::datagramOut() {
     }
 }
 
+// What was held may have been dropped meanwhile, by a stop or the end of the connection.
 void WinHoofd::sendHeldFrame() {
-    if (state.frameHeldByGap && sinceLastFrame(state, services().clock.now()) >= frameGap) {
+    if (state.outBufferTeller == 0) {
+        state.frameHeldByGap = false;
+        frameGapEnd_->stop();
+    } else if (state.frameHeldByGap && sinceLastFrame(state, services().clock.now()) >= frameGap) {
         sendHead();
     }
 }
@@ -133,9 +150,13 @@ void WinHoofd::sendHead() {
     state.lastFrameAt = services().clock.now();
     // What found the port closed reached nobody, and the log doesn't say otherwise.
     if (comSerial().isOpen()) {
-        noteOrderDelivered(state, datagram);
+        noteOrderDelivered(state, datagram, *state.lastFrameAt);
         noteWaitDelivered(state, datagram, *state.lastFrameAt);
         logSent(*this, datagram);
+        // A kept motion order held the saves back until it left.
+        if (effectOf(datagram) == Effect::Moves) {
+            showBridgeMotion();
+        }
     } else {
         logUnsent(*this, datagram);
     }

@@ -31,9 +31,18 @@ struct SampleSpread {
     Position highest = 0;
 };
 
+// A bridge seen moving is followed for as long as it moves: only two answers alike end the following.
 struct Settling {
     std::optional<Position> lastAnswer;
-    int polls = 0;
+};
+
+// A stop that has left, until the controller's word or the positions show that it arrived. The line has no
+// acknowledgement, so a stop that it lost is sent again while the bridge is still seen moving.
+struct StopCheck {
+    Datagram stop;
+    std::optional<std::chrono::microseconds> sentAt; // nothing while its resend waits to leave
+    int resends = 0;
+    bool moving = false; // the last position answer differed from the one before
 };
 
 // What the bridge does, as far as the program can tell. Its own orders set it, and what the controller
@@ -65,6 +74,7 @@ struct BridgeMotion {
     int answersAlike = 0;
     bool seenMoving = false; // since the last jog, turn or move was ordered
     int pollsUnanswered = 0; // polls since the last position answer
+    std::optional<StopCheck> stopCheck;
 };
 
 // A request whose answer a step waits for, or an order that must reach the controller (link/awaited.h).
@@ -79,7 +89,8 @@ struct Wait {
 struct AveragingRun {
     Procedure owner; // whose save button started it, and so who gets the mean
     SampleSpread samples{};
-    bool jogged = false; // the bridge did not stand at its start, or a jog started during it
+    bool jogged = false;  // the bridge did not stand at its start, or a jog started during it
+    bool stopped = false; // a stop was pressed during it: what it measured leads to no turn or move
 };
 
 // The two entries that a change writes, from its Done until a whole read of the table has followed them
@@ -120,6 +131,9 @@ struct ProgramState {
 
     // What steps wait for; a few at a time.
     std::vector<Wait> waits;
+    // The motion orders of a run that a stop or the end of a connection dropped before they left. The run
+    // takes them back and offers the step that gave them again.
+    std::vector<Wait> motionsUndone;
 
     // Motor and delay settings: which of the two answers came on this connection with all their bytes.
     bool motorSettingsRead = false;
@@ -130,8 +144,9 @@ struct ProgramState {
     std::int32_t draaiDoel = 1;
     std::int32_t draaiHuidig = 0;
     std::int32_t VorigeAfrit = 0;
-    bool toetsIngedrukt = false; // a key jog has had its start but not yet its stop
-    bool jogBarChosen = false;   // an exit procedure has the panel switch offer the jog bar
+    bool toetsIngedrukt = false;    // a key jog has had its start but not yet its stop
+    bool keyReleaseAwaited = false; // a key held at a stop or at a new connection starts no jog until let go
+    bool jogBarChosen = false;      // an exit procedure has the panel switch offer the jog bar
 
     // Language
     Language Taal = Language::Dutch;

@@ -123,6 +123,9 @@ public:
     // Shows what the record of the bridge says: the polling, the save buttons and the jog bar. The queue
     // calls it for each order that starts or stops something.
     void showBridgeMotion();
+    // A stop was pressed: nothing ordered before it moves the bridge, a key that is held gets its stop and
+    // starts nothing until let go, and the runs offer again the steps whose motion orders it dropped.
+    void endOrdersBeforeStop();
     // For the link, which ends connections and closes the window.
     void stopJogsBeforeDisconnect();
     void sendOwedStops();

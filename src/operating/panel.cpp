@@ -83,12 +83,14 @@ void WinHoofd::vekPbKeren_Action(PushButton&) {
 
 // Either stop is followed to rest, so that the read-outs show where a coasting bridge stood still.
 void WinHoofd::vekPbStop_Action(PushButton&) {
+    endOrdersBeforeStop();
     queueDatagram(Command::StopOrder);
     showStopped(*this);
 }
 
 void WinHoofd::vekPbNoodstop_Action(PushButton&) {
     const bool stoppedAlready = vekLedNoodstop().color() == led::red;
+    endOrdersBeforeStop();
     queueDatagram(Command::StopOrder, {stoppedAlready ? StopKind::EmergencyAgain : StopKind::Emergency});
 }
 

@@ -28,29 +28,50 @@ std::optional<ValueTriple> Payload::triple(int k) const {
     return ValueTriple{*high, *flag, *low};
 }
 
+Effect effectOf(const Datagram& datagram) {
+    const bool asks = datagram.data.count() == 0;
+    switch (datagram.command) {
+    case Command::Connect:
+    case Command::Disconnect:
+        return Effect::Links;
+    case Command::TurnOrder:
+    case Command::TurnToPosition:
+        return Effect::Moves;
+    case Command::StopOrder:
+        return Effect::Halts;
+    case Command::Position:
+        return asks ? Effect::Asks : datagram == keyJogStop ? Effect::Halts : Effect::Moves;
+    case Command::JogOrder:
+        return datagram.data.byte<JogSpeed>(1).value_or(JogSpeed::Stop) == JogSpeed::Stop ? Effect::Halts
+                                                                                          : Effect::Moves;
+    case Command::TeachMode:
+    case Command::JogRange:
+        return Effect::SetsUp;
+    case Command::ExitTableWrite:
+    case Command::ExitEntryChange:
+    case Command::FactoryReset:
+        return Effect::Writes;
+    case Command::MotorSettings:
+    case Command::DelaySettings:
+        return asks ? Effect::Asks : Effect::Writes;
+    case Command::RelayOrder:
+        return Effect::Switches;
+    default:
+        return Effect::Asks;
+    }
+}
+
 bool isStopOrder(const Datagram& datagram) {
-    return datagram.command == Command::StopOrder || datagram == jogStop || datagram == keyJogStop;
+    return effectOf(datagram) == Effect::Halts;
 }
 
 bool isJogStart(const Datagram& datagram) {
-    const bool keyJog = datagram.command == Command::Position && datagram.data.count() > 0;
-    return (datagram.command == Command::JogOrder || keyJog) && !isStopOrder(datagram);
+    return effectOf(datagram) == Effect::Moves &&
+           (datagram.command == Command::JogOrder || datagram.command == Command::Position);
 }
 
 bool isRequest(const Datagram& datagram) {
-    switch (datagram.command) {
-    case Command::Status:
-    case Command::Version:
-    case Command::ExitTableRead:
-    case Command::PositionSample:
-        return true;
-    case Command::Position:
-    case Command::MotorSettings:
-    case Command::DelaySettings:
-        return datagram.data.count() == 0;
-    default:
-        return false;
-    }
+    return effectOf(datagram) == Effect::Asks;
 }
 
 Byte checksum(const Datagram& datagram) {

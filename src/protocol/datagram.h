@@ -73,6 +73,21 @@ struct Datagram {
 inline const Datagram jogStop{Command::JogOrder, {JogSpeed::Stop, Direction::None}};
 inline const Datagram keyJogStop{Command::Position, {Direction::None, KeyJog::Released}};
 
+// What a datagram does to the controller. The queue, a stop, the end of a connection and the resends all
+// decide by this one table what may go ahead, what is dropped, what crosses to the next connection and
+// what may be sent twice.
+enum class Effect {
+    Asks,     // a question that changes nothing, so that asking it twice is harmless
+    Links,    // makes or ends the connection
+    Moves,    // sets the bridge moving: a turn, the program's move, a jog's start
+    Halts,    // stops the bridge
+    SetsUp,   // tells the controller what a procedure's step needs: the teach mode, the jog range
+    Writes,   // acts on the controller's memory, so that it must not go twice unasked
+    Switches, // the relay
+};
+
+Effect effectOf(const Datagram& datagram);
+
 bool isStopOrder(const Datagram& datagram);
 
 // A jog order or an arrow-key jog that sets the bridge moving.

@@ -93,7 +93,8 @@ std::vector<Datagram> drain(ProgramState& state) {
     return all;
 }
 
-TEST(Queue, WhenFullRefusesAllButStopOrders) {
+// A stop goes ahead of what waits, behind the stops before it.
+TEST(Queue, WhenFullRefusesAllButStopOrdersWhichGoFirst) {
     const auto read = [](int number) { return Datagram{Command::ExitTableRead, {number}}; };
     ProgramState state;
     std::vector<Datagram> expected;
@@ -106,10 +107,11 @@ TEST(Queue, WhenFullRefusesAllButStopOrders) {
     }
     expected.resize(29);
     int newest = 32;
+    int place = 0;
     for (const Datagram& stop :
          {Datagram{Command::StopOrder, {1}}, {Command::JogOrder, {0, 0}}, {Command::Position, {0, 0}}}) {
         EXPECT_EQ(enqueue(state, stop), (Enqueued{.taken = true, .lost = read(newest--)}));
-        expected.push_back(stop);
+        expected.insert(expected.begin() + place++, stop);
     }
     EXPECT_EQ(drain(state), expected);
 }

@@ -34,10 +34,15 @@ protected:
         }
         const std::string samples = "35[1] 35[2] 35[3] 35[4] 35[5] 35[6] 35[7] 35[8] 35[9] 35[10] ";
         // Without the position requests of the move that follows, which polls from its order on.
-        const std::string frames =
+        std::string frames =
             QString::fromStdString(sent()).remove(QRegularExpression(" 30\\[\\]")).toStdString();
+        // The samples answered at once leave their requests queued, and a stop that the mean leads to goes
+        // ahead of them.
+        const std::string stopAhead = "32[0,0] ";
+        const bool stopped = frames.starts_with(stopAhead);
+        frames.erase(0, stopped ? stopAhead.size() : 0);
         EXPECT_THAT(frames, testing::StartsWith(samples));
-        return frames.substr(std::min(frames.size(), samples.size()));
+        return (stopped ? stopAhead : "") + frames.substr(std::min(frames.size(), samples.size()));
     }
 
     // Each side's save is followed by the program's move, whose end the test reports unless the

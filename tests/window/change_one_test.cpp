@@ -38,6 +38,8 @@ protected:
         window->PopMenuWijzigen().setCurrentText(slot);
         click(window->PbAfritWijzigStart());
         if (!controllerAttached) {
+            // The controller reports the end of a turn that has reached it.
+            run(300ms);
             answer(10, {0, std::atoi(slot)});
         }
     }
@@ -49,6 +51,7 @@ protected:
         bridgeAt(1700);
         click(window->PbAfritWijzigBewarenGroen());
         answerSamples(1700);
+        run(300ms);
         answer(10, {0, 27});
         bridgeAt(9900);
         sent();

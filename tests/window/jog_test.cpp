@@ -368,7 +368,13 @@ TEST_F(Jog, NoJogStartsFromTheDisconnectRequestToTheNextConnection) {
     EXPECT_EQ(sent(), "1[]") << "not before the controller has confirmed the connection";
     answer(1);
     run(220ms);
-    EXPECT_THAT(sent(), testing::HasSubstr("30[1,1]")) << "a key held since before then jogs once it can";
+    EXPECT_THAT(sent(), testing::Not(testing::HasSubstr("30[1,1]")))
+        << "a key held since before the connection jogs only once it has been let go";
+    key(Qt::Key_Right, false);
+    run(220ms);
+    key(Qt::Key_Right, true);
+    run(220ms);
+    EXPECT_THAT(sent(), testing::HasSubstr("30[1,1]")) << "pressed again, it jogs";
     key(Qt::Key_Right, false);
     EXPECT_THAT(sent(), testing::HasSubstr("30[0,0]"));
 }

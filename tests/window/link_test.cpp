@@ -129,8 +129,8 @@ TEST_F(Link, AFullQueueSaysWhatItDropsAndStillTakesAnEmergencyStop) {
     const QStringList dropped = rowsOf(window->vekListboxCommunicatie()).filter("dropped");
     ASSERT_EQ(dropped.size(), 6);
     EXPECT_EQ(dropped.last(), "Queue full, datagram dropped: 193 6 2 1 0 68");
-    // The stop is followed until the bridge stands.
-    EXPECT_THAT(sent(), testing::ContainsRegex(R"(6\[1,0\] 8\[1\]( 30\[\])*$)"));
+    // The stop goes ahead of the orders, and is followed until the bridge stands.
+    EXPECT_THAT(sent(), testing::MatchesRegex(R"(8\[1\]( 6\[1,0\])+( 30\[\])*)"));
 }
 
 TEST_F(Link, AFullQueueSaysItTookAStopThoughItDroppedAnEqualOne) {
@@ -311,8 +311,8 @@ TEST_F(Link, TheLogHasEveryByteAndWithItsSwitchOnEveryDatagram) {
     click(window->PushButton1());
     click(window->vekPbNoodstop());
     EXPECT_THAT(takeLog().toStdString(),
-                testing::StartsWith("Datagramm Ausgabe: Befehl: drehen bei set Ausfahrt|193 30 0 "
-                                    "95|Datagramm Ausgabe:|193 8 1 1 73"));
+                testing::StartsWith("Datagramm Ausgabe:|193 8 1 1 73|Datagramm Ausgabe: Befehl: drehen bei "
+                                    "set Ausfahrt|193 30 0 95"));
 
     answer(2);
     log.deleteAllRows();

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
+#include <deque>
 #include <iostream>
 #include <random>
 #include <sstream>
@@ -199,6 +200,29 @@ private:
         Milliseconds unusable{};
     };
 
+    // What led here, for a failure's message: the record of the bridge and the last frames, clicks and
+    // strays.
+    std::string history() {
+        std::ostringstream out;
+        const BridgeMotion& bridge = state().bridge;
+        out << "\n  record: jog " << bridge.jog.has_value() << ", ended " << bridge.jogEnded << ", turn "
+            << bridge.turn << ", move " << bridge.move << ", following " << bridge.settling.has_value()
+            << ", stop checked " << bridge.stopCheck.has_value() << "; controller at "
+            << controller.bridge.position() << (controller.bridge.moving() ? ", moving" : "")
+            << "; angle field " << window->tfWijzigAfritHuidig().text().toStdString() << "\n  last:";
+        for (const std::string& event : events) {
+            out << ' ' << event;
+        }
+        return out.str();
+    }
+
+    void remember(std::string event) {
+        events.push_back(std::move(event));
+        if (events.size() > 80) {
+            events.pop_front();
+        }
+    }
+
     bool heard() { return serial.isOpen() && controllerAttached && !controller.line.hungUp(); }
 
     // Holds each change of an exit to what the controller knows when it arrives: a side lies strictly
@@ -274,6 +298,7 @@ private:
         const std::vector<std::string> frames = readFrames(sentNow);
         for (const std::string& frame : frames) {
             watch.see(frame);
+            remember(frame);
         }
         seeTurnPolling(frames, time, std::span(serial.writeTimes).last(frames.size()));
         if (window->isVisible()) {
@@ -349,7 +374,7 @@ private:
         const Milliseconds stalled = std::min(owed.unusable, quietFor);
         if (stalled > longest && sinceMessage > stalled) {
             ADD_FAILURE() << qPrintable(button->objectName()) << " has been unusable for " << stalled.count()
-                          << " ms of a quiet line" << during << ", and nothing was said";
+                          << " ms of a quiet line" << during << ", and nothing was said" << history();
             owed.unusable = {};
         }
     }
@@ -569,6 +594,7 @@ private:
             claimedTurnPolls = longestTurnStart / pollPeriod;
         }
         const QString angle = window->tfWijzigAfritHuidig().text();
+        remember("stray " + std::to_string(command) + testing::PrintToString(data));
         serial.deliver(bytes);
         if (window->tfWijzigAfritHuidig().text() != angle) {
             angleNotMeasured = window->tfWijzigAfritHuidig().text();
@@ -765,6 +791,7 @@ private:
         if (!button.isEnabled() || !button.isVisibleTo(button.parentWidget())) {
             return;
         }
+        remember("click " + button.objectName().toStdString());
         // The user finds it on its page first.
         if (!button.isVisible()) {
             reveal(button);
@@ -825,6 +852,7 @@ private:
         }
     }
 
+    std::deque<std::string> events; // the last frames sent, clicks and strays, for history()
     std::size_t framesTimed = 0;
     Milliseconds quietFor{}; // since the run last disturbed the line, or a fault struck an answer
     int strikesSeen = 0;

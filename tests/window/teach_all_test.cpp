@@ -134,6 +134,11 @@ TEST_F(TeachAll, AReconnectLetsTheRunGoOnWhereItStood) {
         return [&, count] { return state().averagingRun && state().averagingRun->samples.count == count; };
     };
     const auto programMove = [&] { return window->PbAfritNoodstop().isVisible(); };
+    const auto programMoveLeft = [&] {
+        return programMove() && std::ranges::none_of(state().waits, [](const Wait& wait) {
+                   return wait.request.command == Command::TurnToPosition;
+               });
+    };
     const struct {
         const char* what;
         BevelButton& (Controls::*pressed)() const;
@@ -144,7 +149,10 @@ TEST_F(TeachAll, AReconnectLetsTheRunGoOnWhereItStood) {
     } cuts[] = {
         {"green side measured", &Controls::PbAfritBewarenGroen, samples(4), "GDC",
          &Controls::PbAfritBewarenGroen, false},
-        {"the program's move", &Controls::PbAfritBewarenGroen, programMove, "RC",
+        // A move that never left doesn't go on the next connection: its save is offered again.
+        {"the program's move before it left", &Controls::PbAfritBewarenGroen, programMove, "GDC",
+         &Controls::PbAfritBewarenGroen, false},
+        {"the program's move under way", &Controls::PbAfritBewarenGroen, programMoveLeft, "RC",
          &Controls::PbAfritBewarenRood, true},
         {"red side measured", &Controls::PbAfritBewarenRood, samples(4), "RC", &Controls::PbAfritBewarenRood,
          true},
@@ -228,7 +236,7 @@ TEST_F(TeachAll, CancelEndsTheMeasurementAndLeavesNothingToPress) {
     click(window->PbAfritAnnuleren());
     answerSamples(5000);
     // Then the bridge is followed to rest.
-    EXPECT_THAT(sent(), testing::MatchesRegex(R"(35\[1\] 32\[0,0\] 31\[1\] 40\[0\]( 30\[\])*)"));
+    EXPECT_THAT(sent(), testing::MatchesRegex(R"(32\[0,0\] 35\[1\] 31\[1\] 40\[0\]( 30\[\])*)"));
     EXPECT_TRUE(window->vekPbStart().isEnabled() && !window->VekPushBInstel().isEnabled());
     for (const auto* control : window->RoundRAfritInstel().findChildren<QWidget*>()) {
         EXPECT_TRUE(control->isHidden()) << qPrintable(control->objectName());

@@ -135,16 +135,6 @@ TEST_F(Waits, AnOrderThatAStepReliesOnArrives) {
              click(window->PbAfritBewarenGroen());
          },
          [&] { return state().instelAfrit[1].green.taught(); }},
-        {"the half turn of a save whose last sample the cable cut off",
-         [&] {
-             click(window->pbStartInstellen());
-             click(window->PbAfritBewarenGroen());
-             runUntil([&] { return state().instelAfrit[1].green.taught(); });
-             serial.unplug();
-             dismissMessages();
-             connect();
-         },
-         [&] { return window->PbAfritBewarenRood().isEnabled() && controller.bridge.position() > 8000; }},
         {"the end of the teach mode of a Cancel that the cable cut off",
          [&] {
              click(window->pbStartInstellen());
