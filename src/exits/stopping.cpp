@@ -103,7 +103,7 @@ void emergencyStopProcedure(WinHoofd& window) {
 }
 
 void takeReport(WinHoofd& window, const Datagram& answer) {
-    followEnded(window, noteReport(window.state, answer));
+    followEnded(window, noteReport(window.state, answer, window.services().clock.now()));
 }
 
 void takePosition(WinHoofd& window, Position position) {

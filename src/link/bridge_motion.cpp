@@ -15,6 +15,8 @@ constexpr int answersAlikeAtRest = 10;
 constexpr int answersAlikeBeforeStart = 75;
 // A bridge this close to the exit that it was sent to, in positions, has arrived.
 constexpr int nearTarget = 10;
+// The answer 32 to a jog order or stop comes this soon after it left, or the line lost it.
+constexpr std::chrono::milliseconds jogAnswerPatience{1000};
 // A line on which this many polls in a row, three seconds, brought no position tells nothing of the bridge.
 constexpr int mostUnansweredPolls = 15;
 
@@ -76,14 +78,18 @@ void jogsStopped(BridgeMotion& bridge, const ProgramState& state, Ended& ended) 
     }
 }
 
-void noteJogAnswer(ProgramState& state, const Payload& data, Ended& ended) {
+void noteJogAnswer(ProgramState& state, const Payload& data, Ended& ended, std::chrono::microseconds now) {
     BridgeMotion& bridge = state.bridge;
     const auto speed = data.byte<JogSpeed>(1);
     if (!speed || *speed > JogSpeed::Fast) {
         return;
     }
-    const bool unasked = bridge.jogAnswersAwaited == 0;
-    bridge.jogAnswersAwaited = std::max(0, bridge.jogAnswersAwaited - 1);
+    std::vector<std::chrono::microseconds>& awaited = bridge.jogAnswersAwaited;
+    std::erase_if(awaited, [&](std::chrono::microseconds left) { return now - left > jogAnswerPatience; });
+    const bool unasked = awaited.empty();
+    if (!unasked) {
+        awaited.erase(awaited.begin());
+    }
     if (*speed != JogSpeed::Stop) {
         // The controller says, unasked, that the bridge jogs: it doesn't stand, whoever started it.
         if (unasked) {
@@ -94,7 +100,7 @@ void noteJogAnswer(ProgramState& state, const Payload& data, Ended& ended) {
     }
     // While an order on the wire has yet to be answered, a stop's answer is that order's, not the end of
     // the jog that runs.
-    if (bridge.jogAnswersAwaited == 0) {
+    if (awaited.empty()) {
         buttonJogStopped(bridge, ended);
     } else {
         ended.jog = std::exchange(bridge.jogReported, false);
@@ -249,7 +255,7 @@ void noteOrderDelivered(ProgramState& state, const Datagram& datagram, std::chro
         bridge.stopCheck.reset();
     }
     if (datagram.command == Command::JogOrder) {
-        ++bridge.jogAnswersAwaited;
+        bridge.jogAnswersAwaited.push_back(now);
         bridge.jogDelivered = datagram != jogStop;
     } else if (datagram.command == Command::Position && datagram.data.count() > 0) {
         bridge.keyJogDelivered = datagram != keyJogStop;
@@ -262,14 +268,14 @@ void noteOrderDelivered(ProgramState& state, const Datagram& datagram, std::chro
     }
 }
 
-Ended noteReport(ProgramState& state, const Datagram& answer) {
+Ended noteReport(ProgramState& state, const Datagram& answer, std::chrono::microseconds now) {
     Ended ended;
     if (state.bridge.stopCheck && confirms(answer, state.bridge.stopCheck->stop)) {
         state.bridge.stopCheck.reset();
     }
     switch (answer.command) {
     case Command::JogOrder:
-        noteJogAnswer(state, answer.data, ended);
+        noteJogAnswer(state, answer.data, ended, now);
         break;
     case Command::TurnStatus:
         noteTurnStatus(state, answer.data, ended);
@@ -361,7 +367,7 @@ StopDue takeStopDue(ProgramState& state, std::chrono::microseconds now) {
 
 void noteLineLost(ProgramState& state) {
     BridgeMotion& bridge = state.bridge;
-    bridge.jogAnswersAwaited = 0;
+    bridge.jogAnswersAwaited.clear();
     bridge.jogReported = false;
     bridge.turn = false;
     bridge.move = false;

@@ -51,7 +51,7 @@ struct Ended {
 };
 
 // Answers 10, 32, 36 and 41, which say that the bridge turns, jogs, moves or stopped.
-Ended noteReport(ProgramState& state, const Datagram& answer);
+Ended noteReport(ProgramState& state, const Datagram& answer, std::chrono::microseconds now);
 
 // An answer 30. The bridge that several answers in a row show at one place stands, whatever still runs by
 // the record: the controller's word of an end may have been lost.

@@ -54,8 +54,10 @@ struct BridgeMotion {
     std::optional<Datagram> jog;
     bool jogEnded = false;     // the controller has reported that jog's end: the bridge stands or coasts
     bool jogDelivered = false; // a jog order reached the port, and no stop since
-    int jogAnswersAwaited = 0; // jog orders and stops on the wire whose answer 32 has yet to come
-    bool jogReported = false;  // the controller reported a jog, unasked, that no order of the program runs
+    // When the jog orders and stops on the wire whose answer 32 has yet to come left. An answer that the
+    // line lost is awaited no longer than any other, so that a later report is not taken for it.
+    std::vector<std::chrono::microseconds> jogAnswersAwaited;
+    bool jogReported = false; // the controller reported a jog, unasked, that no order of the program runs
     // The arrow keys' jog, which runs while `toetsIngedrukt` holds.
     bool keyJogEnded = false;
     bool keyJogDelivered = false;

@@ -1,0 +1,351 @@
+#include "tests/support/simulated_line.h"
+
+#include <iterator>
+
+namespace vek::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+// What a stop ends, what crosses to a new connection, and a stop that the line loses.
+class KeptOrders : public SimulatedLine {
+protected:
+    // The frames sent from now until the controller has played this long.
+    std::string framesDuring(Milliseconds time) {
+        takeSent();
+        run(time);
+        return describeFrames(takeSent());
+    }
+
+    // What followed the first frame that starts with `from`.
+    static std::string after(const std::string& frames, const std::string& from) {
+        const std::size_t at = frames.find(from);
+        return at == std::string::npos ? std::string("(no ") + from + ")" : frames.substr(at + from.size());
+    }
+
+    static std::vector<std::string> words(const std::string& frames) {
+        std::istringstream in(frames);
+        return {std::istream_iterator<std::string>(in), {}};
+    }
+
+    static bool moves(const std::string& frames) {
+        return std::ranges::any_of(words(frames), [](const std::string& frame) {
+            return frame.starts_with("5[") || frame.starts_with("36[") || frame.starts_with("32[1,") ||
+                   frame.starts_with("32[2,") || frame.starts_with("32[3,") || frame == "30[1,1]" ||
+                   frame == "30[2,1]";
+        });
+    }
+
+    static bool isStop(const std::string& frame) {
+        return frame.starts_with("8[") || frame == "32[0,0]" || frame == "30[0,0]";
+    }
+
+    void connectReady() {
+        connect();
+        playUntil([&] { return window->pbStartWijzigen().isEnabled(); });
+    }
+
+    // Up to the blue Start of a change of exit 3, which is not pressed.
+    void chooseExit3() {
+        click(window->pbStartWijzigen());
+        window->PopMenuWijzigen().setCurrentText("3");
+    }
+
+    // A change of exit 3 whose green side can be saved: the bridge has turned there.
+    void changeExit3() {
+        chooseExit3();
+        click(window->PbAfritWijzigStart());
+        playUntil([&] { return window->PbAfritWijzigBewarenGroen().isEnabled(); });
+    }
+
+    void samplesTaken(int count) {
+        playUntil([&] { return state().averagingRun && state().averagingRun->samples.count == count; });
+    }
+
+    void cutAndReconnect() {
+        serial.unplug();
+        dismissMessages();
+        run(2s);
+        controller.line.takeOutput();
+        connect();
+    }
+
+    void key(Qt::Key key, bool down) {
+        QTest::simulateEvent(window->windowHandle(), down, key, {}, {}, false);
+    }
+};
+
+// From the press of a stop, nothing that was ordered before it moves the bridge, and the step whose order
+// it dropped is offered again.
+TEST_F(KeptOrders, NothingOrderedBeforeAStopMovesTheBridge) {
+    const struct {
+        const char* what;
+        std::function<void()> order, stop;
+        std::function<bool()> wayOn;
+    } cases[] = {
+        {"the change's turn in a full queue, then the panel's Noodstop",
+         [&] {
+             chooseExit3();
+             fillQueue();
+             click(window->PbAfritWijzigStart());
+         },
+         [&] { click(window->vekPbNoodstop()); }, [&] { return window->PbAfritWijzigStart().isEnabled(); }},
+        {"the change's turn behind nine orders, then Cancel",
+         [&] {
+             chooseExit3();
+             for (int order = 0; order < 9; ++order) {
+                 click(window->PushButton6());
+             }
+             click(window->PbAfritWijzigStart());
+         },
+         [&] { click(window->PbAfritWijzigAnnuleren()); },
+         [&] { return window->pbStartWijzigen().isEnabled(); }},
+        {"the panel's Start behind nine orders, then Noodstop",
+         [&] {
+             for (int order = 0; order < 9; ++order) {
+                 click(window->PushButton6());
+             }
+             click(window->vekPbStart());
+         },
+         [&] { click(window->vekPbNoodstop()); }, [&] { return window->vekPbStart().isEnabled(); }},
+        {"the panel's Noodstop during the change's green save",
+         [&] {
+             changeExit3();
+             click(window->PbAfritWijzigBewarenGroen());
+             samplesTaken(3);
+         },
+         [&] { click(window->vekPbNoodstop()); },
+         [&] { return window->PbAfritWijzigBewarenGroen().isEnabled(); }},
+        {"an arrow key held at the Noodstop",
+         [&] {
+             for (int order = 0; order < 9; ++order) {
+                 click(window->PushButton6());
+             }
+             key(Qt::Key_Right, true);
+             run(120ms);
+         },
+         [&] { click(window->vekPbNoodstop()); },
+         [&] {
+             key(Qt::Key_Right, false);
+             run(300ms);
+             key(Qt::Key_Right, true);
+             run(300ms);
+             const bool jogs = controller.jog().has_value();
+             key(Qt::Key_Right, false);
+             return jogs;
+         }},
+    };
+    for (const auto& [what, order, stop, wayOn] : cases) {
+        SCOPED_TRACE(what);
+        openWindow(services());
+        controller = {};
+        connectReady();
+        order();
+        takeSent();
+        stop();
+        const std::string frames = framesDuring(6s);
+        EXPECT_FALSE(moves(frames)) << frames;
+        EXPECT_FALSE(controller.bridge.moving());
+        const std::vector<std::string> sent = words(frames);
+        EXPECT_TRUE(std::ranges::none_of(sent, isStop) || isStop(sent.front())) << "the stop goes first";
+        playUntil(wayOn);
+    }
+}
+
+// Done ends the run: what it still had to give the controller doesn't reach it among the upload's entries.
+TEST_F(KeptOrders, ATeachRunsDoneDropsTheOrdersThatAFullQueueHeldBack) {
+    connectReady();
+    start();
+    teach(1000, 9190);
+    click(window->PbAfritBewarenGroen());
+    samplesTaken(9);
+    playUntil([&] { return window->PbAfritBewarenRood().isEnabled(); });
+    click(window->PbAfritBewarenRood());
+    samplesTaken(9);
+    fillQueue();
+    playUntil([&] { return !state().averagingRun; });
+    ASSERT_TRUE(std::ranges::any_of(state().waits, [](const Wait& wait) {
+        return wait.request.command == Command::TurnToPosition;
+    })) << "the move waits for room";
+    playUntil([&] { return window->PbAfritGereed().isEnabled(); });
+    click(window->PbAfritGereed());
+    const std::string frames = framesDuring(15s);
+    EXPECT_THAT(frames, HasSubstr("37[48,"));
+    EXPECT_THAT(frames, Not(HasSubstr("36[")));
+    EXPECT_THAT(frames, Not(HasSubstr("41[")));
+}
+
+// Only a press on the connection that carries it moves the bridge or writes the settings.
+TEST_F(KeptOrders, NoMotionOrSettingsWriteCrossesAConnection) {
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        std::function<bool()> offeredAgain;
+    } cases[] = {
+        {"the change's turn to the exit",
+         [&] {
+             chooseExit3();
+             fillQueue();
+             click(window->PbAfritWijzigStart());
+         },
+         [&] { return window->PbAfritWijzigStart().isEnabled(); }},
+        {"the change's turn to the red side",
+         [&] {
+             changeExit3();
+             click(window->PbAfritWijzigBewarenGroen());
+             samplesTaken(9);
+             fillQueue();
+             playUntil([&] { return !state().averagingRun; });
+         },
+         [&] { return window->PbAfritWijzigBewarenGroen().isEnabled(); }},
+        {"the teach run's half turn",
+         [&] {
+             start();
+             click(window->PbAfritBewarenGroen());
+             samplesTaken(9);
+             fillQueue();
+             playUntil([&] { return state().instelAfrit[1].green.taught(); });
+         },
+         [&] { return window->PbAfritBewarenGroen().isEnabled() && !state().instelAfrit[1].green.taught(); }},
+        {"the teach run's half turn after its Noodstop",
+         [&] {
+             start();
+             click(window->PbAfritBewarenGroen());
+             samplesTaken(9);
+             // The operating panel is locked meanwhile, but its orders may still wait to leave.
+             for (int order = 0; order < 5; ++order) {
+                 window->queueDatagram(Command::RelayOrder, {RelayAction::Switch, 0});
+             }
+             playUntil([&] { return window->PbAfritNoodstop().isVisible(); });
+             click(window->PbAfritNoodstop());
+         },
+         [&] { return window->PbAfritBewarenGroen().isEnabled(); }},
+        {"Write values",
+         [&] {
+             window->vekSliderPWM().setValue(3);
+             fillQueue();
+             click(window->vekButtonBewaarInstellingen());
+         },
+         [&] { return window->vekButtonBewaarInstellingen().isEnabled(); }},
+    };
+    for (const bool pulled : {false, true}) {
+        for (const auto& [what, act, offeredAgain] : cases) {
+            SCOPED_TRACE(testing::Message() << what << (pulled ? ", cable pulled" : ", Disconnect"));
+            openWindow(services());
+            controller = {};
+            const Payload settings = controller.memory.motorSettings;
+            const Position before = controller.bridge.position();
+            connectReady();
+            act();
+            const Position standing = controller.bridge.position();
+            if (pulled) {
+                cutAndReconnect();
+            } else {
+                click(window->comPBStart());
+                playUntil([&] { return !state().KWPopen; });
+                connect();
+            }
+            const std::string frames = framesDuring(8s);
+            EXPECT_FALSE(moves(frames)) << frames;
+            EXPECT_THAT(frames, Not(testing::ContainsRegex(R"(5[12]\[[0-9]+,)"))) << "no settings written";
+            EXPECT_EQ(controller.bridge.position(), standing) << "from " << before;
+            EXPECT_EQ(controller.memory.motorSettings, settings);
+            playUntil(offeredAgain);
+        }
+    }
+}
+
+// The line has no acknowledgement: a stop that it loses goes again while the bridge is seen moving.
+TEST_F(KeptOrders, AStopThatTheLineLostGoesAgain) {
+    const struct {
+        const char* what;
+        Datagram stop;
+        std::function<void()> start, press;
+        bool runsOn; // a turn ends at its exit, a jog runs on until it is stopped
+    } cases[] = {
+        {"the panel's Noodstop",
+         {Command::StopOrder, {StopKind::Emergency}},
+         [&] {
+             window->vekSlDoel().setValue(13);
+             click(window->vekPbStart());
+             playUntil([&] { return controller.turns(); });
+         },
+         [&] { click(window->vekPbNoodstop()); },
+         false},
+        {"the jog bar's Stop", jogStop,
+         [&] {
+             start();
+             click(window->VekPushBInstel2());
+             playUntil([&] { return controller.jog().has_value(); });
+         },
+         [&] { click(window->VekPushBInstelStop()); }, true},
+        {"an arrow key let go of", keyJogStop,
+         [&] {
+             key(Qt::Key_Left, true);
+             playUntil([&] { return controller.jog().has_value(); });
+         },
+         [&] { key(Qt::Key_Left, false); }, true},
+    };
+    for (const auto& [what, stop, startMoving, press, runsOn] : cases) {
+        SCOPED_TRACE(what);
+        const std::string stopFrame = describeFrames(frame(stop));
+        for (const int lost : {1, 4}) {
+            if (lost > 1 && !runsOn) {
+                continue;
+            }
+            openWindow(services());
+            controller = {};
+            connectReady();
+            startMoving();
+            controller.line.loseRequest(stop, lost);
+            takeSent();
+            press();
+            run(lost == 1 ? 4s : 8s);
+            const std::string frames = describeFrames(takeSent());
+            const auto sends = std::ranges::count(words(frames), stopFrame);
+            if (lost == 1) {
+                EXPECT_EQ(sends, 2) << frames;
+                EXPECT_FALSE(controller.bridge.moving() || controller.jog()) << "the bridge stands";
+                EXPECT_TRUE(dismissMessages().isEmpty());
+            } else {
+                EXPECT_EQ(sends, 4) << frames;
+                EXPECT_EQ(dismissMessages(), QStringList{"De VEk stopt de brug niet: ze draait nog."});
+            }
+        }
+    }
+}
+
+// A resend never stops what the user started after the stop.
+TEST_F(KeptOrders, ANewerJogEndsTheResendsOfAStop) {
+    connectReady();
+    start();
+    click(window->VekPushBInstel2());
+    playUntil([&] { return controller.jog().has_value(); });
+    controller.line.loseRequest(jogStop);
+    click(window->VekPushBInstelStop());
+    run(300ms);
+    click(window->VekPushBInstel1());
+    const std::string frames = framesDuring(4s);
+    EXPECT_THAT(frames, Not(HasSubstr("32[0,0]")));
+    ASSERT_TRUE(controller.jog().has_value());
+    EXPECT_EQ(*controller.jog(), (Datagram{Command::JogOrder, {JogSpeed::Medium, Direction::Right}}));
+}
+
+// An answer 32 that the line lost leaves no count behind, by which a later report of a jog would be taken
+// for the answer to an order.
+TEST_F(KeptOrders, AJogReportedAfterALostAnswerIsSeen) {
+    connectReady();
+    start();
+    controller.line.inject(sim::Fault::Lose, Command::JogOrder);
+    click(window->VekPushBInstel2());
+    run(2s);
+    click(window->VekPushBInstelStop());
+    playUntil([&] { return window->PbAfritBewarenGroen().isEnabled(); });
+    controller.line.send({Command::JogOrder, {JogSpeed::Medium, Direction::Left}});
+    run(100ms);
+    EXPECT_FALSE(window->PbAfritBewarenGroen().isEnabled()) << "the controller says that the bridge jogs";
+}
+
+} // namespace
+} // namespace vek::test
