@@ -89,7 +89,7 @@ struct ChangeWrite {
     Position green = 0;
     Position red = 0;
     bool readBack = false; // the read that follows them is under way on this connection
-    int writes = 1;        // how often they were written on the connections so far
+    int writes = 1;        // Done's, and the one after a read back that didn't show them
 };
 
 // All that the program knows; the controls hold only what they show. Nothing resets it as a whole.
