@@ -165,8 +165,6 @@ struct ProgramState {
     TeachSide afritInstelZijde = TeachSide::Green;
     Position instellenWaardeMinimum = 0;
     Position instellenWaardeMaximum = 0;
-    Position positieNul = 0;
-    std::uint16_t positieMax = 0;
     std::int32_t instelAantalAfrittenGereed = 0;
 
     // Uploading the exit table
