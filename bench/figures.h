@@ -23,6 +23,8 @@ constexpr Extent brief{3, 2'000, 3, 1'000'000, "memory over a million bytes", 20
 
 // One line of the table.
 void report(const char* what, const QString& measured, const char* target, bool reached);
+// A line with a figure that is shown, but not judged.
+void inform(const char* what, const QString& measured);
 
 double median(std::vector<double> values);
 double residentMegabytes(qint64 processId);

@@ -10,13 +10,22 @@
 
 namespace vek::bench {
 
+namespace {
+
+void printRow(const char* what, const QString& measured, const char* target, const char* verdict) {
+    const QString row =
+        QString("%1 %2 %3 %4").arg(what, -34).arg(measured, -42).arg(target, -18).arg(verdict);
+    std::cout << qPrintable(row.trimmed()) << std::endl;
+}
+
+} // namespace
+
 void report(const char* what, const QString& measured, const char* target, bool reached) {
-    std::cout << qPrintable(QString("%1 %2 %3 %4")
-                                .arg(what, -34)
-                                .arg(measured, -42)
-                                .arg(target, -18)
-                                .arg(reached ? "ok" : "SHORT"))
-              << std::endl;
+    printRow(what, measured, target, reached ? "ok" : "SHORT");
+}
+
+void inform(const char* what, const QString& measured) {
+    printRow(what, measured, "not judged", "");
 }
 
 double median(std::vector<double> values) {

@@ -132,6 +132,12 @@ void offerChangeButtons(WinHoofd& window) {
     window.PbAfritWijzigGereed().setEnabled(free && state.wijzigenAfritFlag && state.bothSidesMeasured);
 }
 
+void inviteChange(WinHoofd& window) {
+    if (!window.state.wijzigenAfritFlag) {
+        showInstruction(window, Message::ChangeIntro);
+    }
+}
+
 void offerChangedSideSave(WinHoofd& window) {
     const ProgramState& state = window.state;
     const bool measuring = state.averagingRun && state.averagingRun->owner == Procedure::ChangeOne;

@@ -14,6 +14,10 @@ void takeChangedSide(WinHoofd& window, Position mean, bool standing);
 // meanwhile would be half overwritten.
 void offerChangeButtons(WinHoofd& window);
 
+// No change runs, and none waits for a read to show it in the table: the page invites the next one, and
+// no longer says that the controller is being updated.
+void inviteChange(WinHoofd& window);
+
 // Enables the save button of the side being changed while the bridge stands inside that side's range, as
 // the angle field shows it, and no measurement runs.
 void offerChangedSideSave(WinHoofd& window);

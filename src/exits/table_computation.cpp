@@ -40,7 +40,7 @@ void squeezeIn(ExitTable& table, const TaughtExit& exit) {
     setSlot(table, slotCount, exit.green, exit.red);
 }
 
-// Spreads the slots between two rows evenly, and returns their distance.
+// Spreads the slots between two rows evenly, and returns the step from one slot to the next.
 int spreadBetween(ExitTable& table, int fromRow, int toRow) {
     const int from = table[fromRow].position;
     const int to = table[toRow].position;

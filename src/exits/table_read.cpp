@@ -7,8 +7,9 @@
 namespace vek {
 namespace {
 
-// A change that the controller still doesn't show after this many writes is given up.
-constexpr int mostChangeWrites = 3;
+// Done writes a change's two entries once, and once more if the read that follows doesn't show them;
+// should the next read not show them either, the change is given up and the user told.
+constexpr int changeWritesAtMost = 2;
 
 constexpr Translated changeNotWrittenText{
     "De gewijzigde afrit kon niet in de VEk worden bewaard.",
@@ -74,7 +75,8 @@ void noteChangeReadBack(WinHoofd& window) {
     if (change && change->readBack && exitTableWhole(window.state)) {
         if (shown(window.state.afrit, *change)) {
             change.reset();
-        } else if (++change->writes < mostChangeWrites) {
+        } else if (change->writes < changeWritesAtMost) {
+            ++change->writes;
             writeEntries(window, *change);
             readExitTable(window);
             return;
@@ -82,6 +84,9 @@ void noteChangeReadBack(WinHoofd& window) {
             change.reset();
             window.showMessage(changeNotWrittenText.in(window.state.Taal));
         }
+    }
+    if (!change) {
+        inviteChange(window);
     }
     offerChangeButtons(window);
 }

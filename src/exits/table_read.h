@@ -27,8 +27,9 @@ void supersedeChange(ProgramState& state);
 // of the read that shows them.
 void writeChangeAgain(WinHoofd& window);
 
-// An entry of the table came in on this connection; the read that follows a change may now have shown it,
-// or shown that it never arrived, in which case it is written again.
+// The last entry of a whole read came in on this connection. That read may have shown a pending change,
+// or shown that it never arrived: it is then written once more and read back, and a second time given
+// up with a message.
 void noteChangeReadBack(WinHoofd& window);
 
 } // namespace vek

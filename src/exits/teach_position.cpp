@@ -30,7 +30,6 @@ void storeGreenSide(WinHoofd& window, Position position) {
     if (state.instellenAfritTeller == 1) {
         const JogRange range = firstTeachRange(position);
         state.instelAfrit = {};
-        state.positieNul = position;
         state.instellenWaardeMinimum = range.minimum;
         state.instellenWaardeMaximum = range.maximum;
     }

@@ -86,8 +86,6 @@ void WinHoofd::berekenAfritten() {
     state.exitsReadInOrder = 0; // the table is no longer what a read brought
     supersedeChange(state);     // the upload writes every entry
     endWaits(state, Command::ExitTableRead);
-    state.positieNul = state.instelAfrit[1].green.position;
-    state.positieMax = state.positieNul + halfTurn;
     window.Listbox1().addRow("Vorig: " + numberText(computed.lastTaughtSlot) +
                              "Gemiddelde: " + numberText(computed.tailStep));
     state.bewaardeAfritTeller = 0;

@@ -102,7 +102,7 @@ struct ChangeWrite {
     Position green = 0;
     Position red = 0;
     bool readBack = false; // the read that follows them is under way on this connection
-    int writes = 1;        // how often they were written on the connections so far
+    int writes = 1;        // Done's, and the one after a read back that didn't show them
 };
 
 // All that the program knows; the controls hold only what they show. Nothing resets it as a whole.
@@ -182,8 +182,6 @@ struct ProgramState {
     TeachSide afritInstelZijde = TeachSide::Green;
     Position instellenWaardeMinimum = 0;
     Position instellenWaardeMaximum = 0;
-    Position positieNul = 0;
-    std::uint16_t positieMax = 0;
     std::int32_t instelAantalAfrittenGereed = 0;
 
     // Uploading the exit table

@@ -1,5 +1,6 @@
 #include "operating/settings.h"
 
+#include "link/owed_stops.h"
 #include "platform/number_text.h"
 
 namespace vek {
@@ -44,9 +45,12 @@ constexpr Setting settings[] = {
 constexpr int reserved = 0;
 constexpr int delaysEnd = 1;
 
-void offerWrite(WinHoofd& window) {
-    window.vekButtonBewaarInstellingen().setEnabled(window.state.motorSettingsRead &&
-                                                    window.state.delaySettingsRead);
+// Reading needs a controller that takes orders; before the first connection and after the last the button
+// would do nothing. Writing waits until both answers have come on this connection.
+void offerSettingsButtons(WinHoofd& window) {
+    const ProgramState& state = window.state;
+    window.vekButtonHaalWaardenOP().setEnabled(takesOrders(state));
+    window.vekButtonBewaarInstellingen().setEnabled(state.motorSettingsRead && state.delaySettingsRead);
 }
 
 void showValue(const WinHoofd& window, const Slider& slider) {
@@ -80,14 +84,14 @@ bool showSettings(WinHoofd& window, const Datagram& answer) {
     // A short answer leaves a slider as it was, and that value is not the controller's.
     ProgramState& state = window.state;
     (answer.command == MotorSettings ? state.motorSettingsRead : state.delaySettingsRead) |= complete;
-    offerWrite(window);
+    offerSettingsButtons(window);
     return complete;
 }
 
 void WinHoofd::forgetSettings() {
     state.motorSettingsRead = false;
     state.delaySettingsRead = false;
-    offerWrite(*this);
+    offerSettingsButtons(*this);
 }
 
 void WinHoofd::vekButtonHaalWaardenOP_Action(PushButton&) {

@@ -144,6 +144,61 @@ TEST_F(ChangeOne, DoneWaitsForTheRedMean) {
     EXPECT_THAT(sent(), testing::EndsWith("35[10] 38[3,6,1,36,1] 38[27,38,1,44,1] 31[1]"));
 }
 
+// Done's entries go once more after a read that doesn't show them, and after a second such read the
+// change is given up. Until then the page says that the controller is being updated, in whatever language
+// is chosen; from then on it invites a new change again.
+TEST_F(ChangeOne, DoneIsWrittenOnceMoreAndThenThePageInvitesANewChange) {
+    const QString updating = "VEk is being updated.";
+    const QString english = "Changing an existing exit. Press [Start changing] to start setting";
+    const QString dutch =
+        "Het wijzigen van een ingestelde afrit. Druk op [Start wijzigen] om te beginnen met het instellen.";
+    const struct {
+        const char* what;
+        int readsWithoutIt;
+        int writes;
+        QStringList messages;
+    } outcomes[] = {
+        {"shown by the first read", 0, 1, {}},
+        {"shown once written again", 1, 2, {}},
+        {"never shown", 2, 2, {"The changed exit could not be saved in the VEk."}},
+    };
+    std::string frames;
+    // Entry by entry, each once the request for it has left, as the controller answers them.
+    const auto readBack = [&](const ExitTable& table) {
+        for (int number = firstExit; number <= lastExit; ++number) {
+            frames += ' ' + sent();
+            const ValueTriple position = ValueTriple::of(table[number].position);
+            answer(31, {number, position.high, position.flag, position.low, 1});
+        }
+    };
+    for (const auto& [what, readsWithoutIt, writes, messages] : outcomes) {
+        openWindow(services());
+        saveGreenSideOfExit3();
+        click(window->PbAfritWijzigBewarenRood());
+        answerSamples(9900);
+        click(window->PbAfritWijzigGereed());
+        click(window->CanvasEngels());
+        EXPECT_EQ(window->LblWijzigAfrit().text(), updating) << what;
+        const ExitTable without = state().afrit;
+        ExitTable with = without;
+        with[3].position = 1700;
+        with[27].position = 9900;
+        frames.clear();
+        for (int read = 1; read <= 2; ++read) {
+            readBack(read <= readsWithoutIt ? without : with);
+        }
+        run(5s);
+        frames += ' ' + sent();
+        EXPECT_EQ(occurrences(frames, "38[3,"), writes) << what << ": " << frames;
+        EXPECT_EQ(occurrences(frames, "38[27,"), writes) << what;
+        EXPECT_EQ(dismissMessages(), messages) << what;
+        EXPECT_EQ(window->LblWijzigAfrit().text(), english) << what;
+        click(window->CanvasNederlands());
+        EXPECT_EQ(window->LblWijzigAfrit().text(), dutch) << what;
+        EXPECT_TRUE(window->pbStartWijzigen().isEnabled()) << what;
+    }
+}
+
 TEST_F(ChangeOne, WaitsWhileTheWholeTableIsWritten) {
     const auto startOffered = [&] { return window->pbStartWijzigen().isEnabled(); };
     readTable();

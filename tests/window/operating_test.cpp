@@ -109,6 +109,33 @@ TEST_F(Operating, SettingsOutsideTheirSlidersGoBackAtTheNearestEnd) {
     EXPECT_EQ(sent(), "51[21,82,40,0,40,54,5,16] 52[7,8,127,10,0,1]");
 }
 
+// Reading the settings is offered where it can reach the controller, and on every connection, whether or
+// not its settings have come.
+TEST_F(Operating, ReadingTheSettingsIsOfferedWhileTheControllerTakesOrders) {
+    const struct {
+        const char* what;
+        std::function<void()> step;
+        bool offered;
+    } moments[] = {
+        {"before any connection", [] {}, false},
+        {"connected, no settings come", [&] { connectOnly(); }, true},
+        {"asked to disconnect", [&] { click(window->comPBStart()); }, false},
+        {"disconnected", [&] { answer(2); }, false},
+        {"connected again", [&] { connectOnly(); }, true},
+        {"the cable pulled", [&] { serial.unplug(), dismissMessages(); }, false},
+        {"connected once more", [&] { connectOnly(); }, true},
+    };
+    for (const auto& [what, step, offered] : moments) {
+        step();
+        ASSERT_EQ(window->vekButtonHaalWaardenOP().isEnabled(), offered) << what;
+        if (offered) {
+            sent();
+            click(window->vekButtonHaalWaardenOP());
+            EXPECT_EQ(sent(), "51[] 52[]") << what;
+        }
+    }
+}
+
 // Placeholders written back would set a speed of 0, delays of 0 and a PWM of 1 kHz.
 TEST_F(Operating, WritingWaitsForBothSettingsOfThisConnection) {
     const std::vector<int> motor{21, 82, 99, 99, 33, 54, 5, 16};

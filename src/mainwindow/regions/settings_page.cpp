@@ -67,7 +67,7 @@ constexpr ControlRow rows[] = {
     LabelRow{.number = 83, .at = {"vekLabelVertragingen", "RoundRectangle7", {561, 280, 361, 20}, 24},
         .text = "Vertragingen", .style = {.size = 13, .italic = true}, .align = Qt::AlignHCenter},
     PushButtonRow{.number = 84, .at = {"vekButtonHaalWaardenOP", "RoundRectangle7", {480, 419, 173, 40}, 25},
-        .text = "Lees instellingen", .style = {.size = 11},
+        .state = disabled, .text = "Lees instellingen", .style = {.size = 11},
         .action = &WinHoofd::vekButtonHaalWaardenOP_Action},
     PushButtonRow{.number = 85,
         .at = {"vekButtonBewaarInstellingen", "RoundRectangle7", {728, 419, 173, 40}, 26}, .state = disabled,
