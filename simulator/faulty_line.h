@@ -31,6 +31,7 @@ public:
 
     // The program's own frames can be lost too: the next requests that are this one never arrive.
     void loseRequest(const Datagram& request, int times = 1);
+    bool losesRequests() const { return !requestsLost_.empty(); }
     // Whether this request reaches the controller; one that is lost counts as struck.
     bool arrives(const Datagram& request);
 

@@ -45,7 +45,7 @@ void connected(WinHoofd& window, const Payload&) {
     window.queueDatagram(Command::Position);
     readExitTable(window);
     window.askFor({Command::Status});
-    showBridgeMotion(window);
+    followWhatRanBefore(window);
 }
 
 void disconnected(WinHoofd& window, const Payload&) {

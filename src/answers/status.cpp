@@ -46,12 +46,6 @@ void plainStatus(WinHoofd& window, const Payload& data) {
     if (data.byte(2)) {
         endWait(window.state, {Command::Status});
     }
-    // A bridge that still turns from an order of the last connection is followed like any turn, so that
-    // the read-outs come to show where it stops.
-    const auto reported = data.byte<TurntableStatus>(1);
-    if (reported == TurntableStatus::TurningRight || reported == TurntableStatus::TurningLeft) {
-        takeReport(window, {Command::TurnStatus, {*reported}});
-    }
     status(window, data);
 }
 

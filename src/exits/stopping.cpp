@@ -117,6 +117,14 @@ void forgetMotionOfLine(WinHoofd& window) {
     showBridgeMotion(window);
 }
 
+void followWhatRanBefore(WinHoofd& window) {
+    if (std::exchange(window.state.bridge.movedAtLineLoss, false)) {
+        follow(window);
+    } else {
+        showBridgeMotion(window);
+    }
+}
+
 void WinHoofd::endOrdersBeforeStop() {
     endMotionsBeforeStop(state);
     if (std::exchange(state.toetsIngedrukt, false)) {
@@ -140,8 +148,9 @@ void WinHoofd::showPolling() {
 }
 
 // The jogs that run get their stops ahead of the request to end the connection, and nobody is left to
-// follow the bridge after it.
+// follow the bridge after it, to find out a stop that the line lost: each goes twice.
 void WinHoofd::stopJogsBeforeDisconnect() {
+    queueAll(*this, stopsBeforeDisconnect(state));
     queueAll(*this, stopsBeforeDisconnect(state));
     state.bridge.settling.reset();
     showPolling();
@@ -152,7 +161,9 @@ void WinHoofd::sendOwedStops() {
     queueAll(*this, owedStops(state));
 }
 
+// As before a disconnect, each stop goes twice.
 void WinHoofd::stopJogsBeforeClosing() {
+    queueAll(*this, stopsBeforeClosing(state));
     queueAll(*this, stopsBeforeClosing(state));
     state.bridge.settling.reset();
     showPolling();

@@ -48,4 +48,8 @@ void takePosition(WinHoofd& window, Position position);
 // A connection ended.
 void forgetMotionOfLine(WinHoofd& window);
 
+// A new connection: a bridge that moved when the last one ended may still run, and is followed until it
+// stands, so that the read-outs come to show where it stopped.
+void followWhatRanBefore(WinHoofd& window);
+
 } // namespace vek

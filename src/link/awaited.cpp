@@ -1,5 +1,6 @@
 #include "link/awaited.h"
 
+#include "link/bridge_motion.h"
 #include "link/queue.h"
 
 #include <algorithm>
@@ -124,7 +125,7 @@ Overdue takeOverdue(ProgramState& state, std::chrono::microseconds now,
 }
 
 void endMotionsBeforeStop(ProgramState& state) {
-    dropQueued(state, movesBridge);
+    noteOrdersDropped(state, dropQueued(state, movesBridge));
     undoKeptMotions(state);
     if (state.averagingRun) {
         state.averagingRun->stopped = true;

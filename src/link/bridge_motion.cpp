@@ -243,6 +243,24 @@ bool noteOrderQueued(ProgramState& state, const Datagram& datagram) {
     return true;
 }
 
+void noteOrdersDropped(ProgramState& state, const std::vector<Datagram>& dropped) {
+    BridgeMotion& bridge = state.bridge;
+    for (const Datagram& datagram : dropped) {
+        if (bridge.jog == datagram && !bridge.jogDelivered) {
+            bridge.jog.reset();
+            bridge.jogEnded = false;
+        } else if (datagram.command == Command::TurnOrder) {
+            bridge.turn = false;
+            bridge.turnTarget.reset();
+            followToRest(state);
+        } else if (datagram.command == Command::TurnToPosition) {
+            bridge.move = false;
+            bridge.moveHalted = false;
+            bridge.moveStartAwaited = false;
+        }
+    }
+}
+
 void noteOrderDelivered(ProgramState& state, const Datagram& datagram, std::chrono::microseconds now) {
     BridgeMotion& bridge = state.bridge;
     if (isCheckedStop(datagram)) {
@@ -356,6 +374,11 @@ StopDue takeStopDue(ProgramState& state, std::chrono::microseconds now) {
     if (!check || !check->sentAt || now - *check->sentAt < stopPatience || !check->moving) {
         return {};
     }
+    // A jog's stop leaves a turn or move of the program running, so a moving bridge tells nothing of it.
+    if (check->stop.command != Command::StopOrder && (state.bridge.turn || state.bridge.move)) {
+        check.reset();
+        return {};
+    }
     if (check->resends == mostStopResends) {
         check.reset();
         return {.again = {}, .gaveUp = true};
@@ -367,6 +390,7 @@ StopDue takeStopDue(ProgramState& state, std::chrono::microseconds now) {
 
 void noteLineLost(ProgramState& state) {
     BridgeMotion& bridge = state.bridge;
+    bridge.movedAtLineLoss = !bridgeStands(state);
     bridge.jogAnswersAwaited.clear();
     bridge.jogReported = false;
     bridge.turn = false;
@@ -384,8 +408,29 @@ void noteLineLost(ProgramState& state) {
     }
 }
 
+namespace {
+
+// A stop that waits to leave, or has left but that nothing has shown to have arrived, goes again, since
+// nobody will follow the bridge to find out that the line lost it.
+void addUnconfirmedStop(const ProgramState& state, std::vector<Datagram>& stops) {
+    std::vector<Datagram> unconfirmed(state.outData.begin(), state.outData.begin() + state.outBufferTeller);
+    std::erase_if(unconfirmed, [](const Datagram& datagram) { return !isStopOrder(datagram); });
+    if (const std::optional<StopCheck>& check = state.bridge.stopCheck; check && check->sentAt) {
+        unconfirmed.push_back(check->stop);
+    }
+    for (const Datagram& stop : unconfirmed) {
+        if (std::ranges::find(stops, stop) == stops.end()) {
+            stops.push_back(stop);
+        }
+    }
+}
+
+} // namespace
+
 std::vector<Datagram> stopsBeforeDisconnect(const ProgramState& state) {
-    return stopsOf(jogRunsOn(state), state.toetsIngedrukt);
+    std::vector<Datagram> stops = stopsOf(jogRunsOn(state), state.toetsIngedrukt);
+    addUnconfirmedStop(state, stops);
+    return stops;
 }
 
 std::vector<Datagram> owedStops(const ProgramState& state) {
@@ -394,7 +439,10 @@ std::vector<Datagram> owedStops(const ProgramState& state) {
 
 std::vector<Datagram> stopsBeforeClosing(const ProgramState& state) {
     const BridgeMotion& bridge = state.bridge;
-    return stopsOf(jogRunsOn(state) || bridge.jogDelivered, state.toetsIngedrukt || bridge.keyJogDelivered);
+    std::vector<Datagram> stops =
+        stopsOf(jogRunsOn(state) || bridge.jogDelivered, state.toetsIngedrukt || bridge.keyJogDelivered);
+    addUnconfirmedStop(state, stops);
+    return stops;
 }
 
 } // namespace vek

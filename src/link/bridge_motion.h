@@ -36,6 +36,10 @@ bool onlySettling(const ProgramState& state);
 bool noteOrderQueued(ProgramState& state, const Datagram& datagram);
 void noteOrderDelivered(ProgramState& state, const Datagram& datagram, std::chrono::microseconds now);
 
+// These orders were taken out of the queue before they left: what they started by the record never ran.
+// A dropped turn may have stood for one that runs already, so the bridge is followed until it stands.
+void noteOrdersDropped(ProgramState& state, const std::vector<Datagram>& dropped);
+
 // What an answer or a position ended.
 struct Ended {
     bool jog = false;
@@ -74,7 +78,8 @@ void followToRest(ProgramState& state);
 // bridge: what runs by the record is then given up, and a stop's resends with it.
 bool notePoll(ProgramState& state);
 
-// The connection ended: no answer of it comes any more, and a turn or move of it is over for the program.
+// The connection ended: no answer of it comes any more, and a turn or move of it is over for the program;
+// the next connection follows a bridge that moved until it stands.
 // A jog whose order reached the controller keeps its stop owed.
 void noteLineLost(ProgramState& state);
 
@@ -82,7 +87,8 @@ void noteLineLost(ProgramState& state);
 std::vector<Datagram> stopsBeforeDisconnect(const ProgramState& state);
 // The stops of the jogs that the controller was told to start and never told to end.
 std::vector<Datagram> owedStops(const ProgramState& state);
-// Both of the above, each stop once: what a window that closes must send.
+// Both of the above, each stop once: what a window that closes must send. Each list also holds a stop that
+// waits to leave or has left but that nothing has shown to have arrived.
 std::vector<Datagram> stopsBeforeClosing(const ProgramState& state);
 
 } // namespace vek

@@ -62,12 +62,14 @@ std::optional<Datagram> dequeue(ProgramState& state) {
     return takeOut(state, 0);
 }
 
-void dropQueued(ProgramState& state, const std::function<bool(const Datagram&)>& matches) {
+std::vector<Datagram> dropQueued(ProgramState& state, const std::function<bool(const Datagram&)>& matches) {
+    std::vector<Datagram> dropped;
     for (int place = state.outBufferTeller - 1; place >= 0; --place) {
         if (matches(state.outData[place])) {
-            takeOut(state, place);
+            dropped.insert(dropped.begin(), takeOut(state, place));
         }
     }
+    return dropped;
 }
 
 } // namespace vek

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace vek {
 
@@ -23,7 +24,8 @@ Enqueued enqueue(ProgramState& state, const Datagram& datagram);
 // Takes the head off the queue; nothing when it is empty.
 std::optional<Datagram> dequeue(ProgramState& state);
 
-// Takes every datagram that matches out of the queue, and keeps the others in their order.
-void dropQueued(ProgramState& state, const std::function<bool(const Datagram&)>& matches);
+// Takes every datagram that matches out of the queue, and keeps the others in their order. Returns what
+// it took, oldest first.
+std::vector<Datagram> dropQueued(ProgramState& state, const std::function<bool(const Datagram&)>& matches);
 
 } // namespace vek

@@ -77,6 +77,8 @@ struct BridgeMotion {
     bool seenMoving = false; // since the last jog, turn or move was ordered
     int pollsUnanswered = 0; // polls since the last position answer
     std::optional<StopCheck> stopCheck;
+    // A connection ended while the bridge moved: it may still run as the next one starts.
+    bool movedAtLineLoss = false;
 };
 
 // A request whose answer a step waits for, or an order that must reach the controller (link/awaited.h).

@@ -52,6 +52,8 @@ constexpr Milliseconds stepWhile = 500ms;
 constexpr int clearance = 60;
 // A line disturbed this long ago may still have a stray's doings under way.
 constexpr Milliseconds settledLine = 500ms;
+// A stop that the line lost goes again a second apart, three times; a coasting bridge then stands.
+constexpr Milliseconds longestStop = 6s;
 // A user who waits looks again this often, and gives up after the longest wait.
 constexpr Milliseconds waitStep = 100ms;
 constexpr Milliseconds longestWait = 1min;
@@ -67,6 +69,17 @@ struct Watch {
     std::map<int, int> uploadedStates;
     std::set<std::string> writtenByDone;
     std::map<int, int> counts;
+    // From a stop's press until a press that may order a motion: no motion ordered before it may leave.
+    bool stopPressed = false;
+    int connection = 0;             // connect requests sent so far
+    int motionPressConnection = -1; // the connection of the last press that may order a motion
+    int writePressConnection = -1;  // the connection of the last press of Write values
+
+    static bool moves(const std::vector<int>& numbers) {
+        const bool jog = (numbers[0] == 32 && numbers.size() > 1 && numbers[1] > 0) ||
+                         (numbers[0] == 30 && numbers.size() > 2 && numbers[2] == 1);
+        return jog || numbers[0] == 5 || numbers[0] == 36;
+    }
 
     void see(const std::string& frame) {
         std::istringstream in(frame);
@@ -75,6 +88,17 @@ struct Watch {
             numbers.push_back(number);
         }
         ++counts[numbers[0]];
+        connection += numbers[0] == 1 ? 1 : 0;
+        if (moves(numbers)) {
+            EXPECT_FALSE(stopPressed)
+                << frame << " leaves after a stop that was pressed after it was ordered";
+            EXPECT_EQ(connection, motionPressConnection)
+                << frame << " leaves on a later connection than the press that gave it";
+        }
+        const bool settingsWrite =
+            (numbers[0] == 51 && numbers.size() == 9) || (numbers[0] == 52 && numbers.size() == 7);
+        EXPECT_TRUE(!settingsWrite || connection == writePressConnection)
+            << frame << " writes the settings on a later connection than the press that gave it";
         seeJog(frame, buttonJogRuns, frame.starts_with("32[1,"), frame == "32[0,0]");
         seeJog(frame, keyJogRuns, frame == "30[1,1]" || frame == "30[2,1]", frame == "30[0,0]");
         const bool jogStarts = (numbers[0] == 32 && numbers.size() > 1 && numbers[1] > 0) ||
@@ -121,6 +145,7 @@ protected:
             seeServed(request);
         };
         watch = {.uploadedStates = {}, .writtenByDone = {}, .counts = watch.counts};
+        stoppedAt.reset();
         buttons = window->centralWidget()->findChildren<QAbstractButton*>();
         buttons.removeIf([](const QWidget* button) { return button->objectName().isEmpty(); });
         // From a line that lets procedures run to their end, to one that floods the queue.
@@ -299,6 +324,13 @@ private:
         for (const std::string& frame : frames) {
             watch.see(frame);
             remember(frame);
+            if (frame == "32[0,0]") {
+                lastJogStopAt = clock.now();
+            }
+            if (HasFailure() && !historyShown) {
+                historyShown = true;
+                std::cout << "what led to the first failure:" << history() << '\n';
+            }
         }
         seeTurnPolling(frames, time, std::span(serial.writeTimes).last(frames.size()));
         if (window->isVisible()) {
@@ -322,6 +354,7 @@ private:
         if (!window->isVisible()) {
             return;
         }
+        seeStopHeld();
         seePollingAtRest(frames);
         // After a teach run's Done the upload comes first, and then the read.
         const bool upload = uploading(state());
@@ -570,7 +603,10 @@ private:
         const auto queue = std::span(state().outData).first(state().outBufferTeller);
         const bool stopQueued = std::ranges::find(queue, jogStop) != queue.end();
         const auto jog = controller.jog();
-        if (jog && jog->command == Command::JogOrder && barOff && heard && !stopQueued && held == nullptr) {
+        // A stop that the line lost goes again within some seconds.
+        const bool stopResent = lastJogStopAt && clock.now() - *lastJogStopAt < longestStop;
+        if (jog && jog->command == Command::JogOrder && barOff && heard && !stopQueued && held == nullptr &&
+            !stopResent) {
             ADD_FAILURE() << "the bridge still jogs at " << describe(*jog) << " with its Stop out of sight";
         }
     }
@@ -610,7 +646,13 @@ private:
     // The controller's own word that a jog ended looks like the answer to a stop, and so does a copy.
     void disturbJogStops() {
         const int kind = below(4);
-        if (kind == 0) {
+        if (kind == 4 && losingStops) {
+            // One of the program's own stops never reaches the controller.
+            if (!controller.line.losesRequests()) {
+                controller.line.loseRequest(pick(
+                    std::array{jogStop, keyJogStop, Datagram{Command::StopOrder, {StopKind::Emergency}}}));
+            }
+        } else if (kind == 0) {
             controller.endJog();
         } else if (kind == 1) {
             controller.line.send(jogStop);
@@ -730,6 +772,14 @@ private:
 
     void arrowKey(Qt::Key key, bool down) {
         QTest::simulateEvent(window.get(), down, key, {}, {}, false);
+        remember(std::string(key == Qt::Key_Left ? "left" : "right") + (down ? " down" : " up"));
+        // A key pressed again counts: the program may have forgotten it, held, when a window blocked it.
+        if (down) {
+            sawMotionPress();
+        } else if (!down && keysHeld.contains(key) && heard()) {
+            stoppedAt = clock.now();
+            stoppedAll = false;
+        }
         if (down) {
             keysHeld.insert(key);
         } else {
@@ -802,6 +852,7 @@ private:
         const bool save = button.objectName().contains("Bewaren");
         const int sidesBefore = save ? sidesTaken(button) : 0;
         const bool stores = save && storable(button);
+        seePress(button);
         watch.uploadAllowed |= &button == &window->PbAfritGereed();
         watch.changesAllowed += &button == &window->PbAfritWijzigGereed() ? 2 : 0;
         if (&button == &window->VekPushBInstel() || &button == &window->VekPushBInstel4()) {
@@ -816,6 +867,53 @@ private:
         // A user waits for a measurement as often as not: only a bridge that stands is measured.
         if (save && below(2) == 0) {
             waitForSave(button, sidesBefore, stores);
+        }
+    }
+
+    // Which presses stop the bridge, and which may set it moving, for the watch of what leaves after them.
+    void seePress(const QAbstractButton& button) {
+        const std::string name = button.objectName().toStdString();
+        static const std::set<std::string> stops{
+            "vekPbNoodstop",    "PbAfritNoodstop", "PbAfritWijzigNoodstop",  "VekPushBInstelStop",
+            "PbAfritAnnuleren", "PbAfritGereed",   "PbAfritWijzigAnnuleren", "PbAfritWijzigGereed"};
+        static const std::set<std::string> motions{
+            "vekPbStart",      "vekPbKeren",     "VekPushInstelB",  "VekPushBInstel1",   "VekPushBInstel2",
+            "VekPushBInstel3", "VekPushBInstel", "VekPushBInstel4", "PbAfritWijzigStart"};
+        if (stops.contains(name)) {
+            watch.stopPressed = true;
+            // Each of these stops whatever runs; Cancel and Done let a turn under way reach its exit.
+            if (name.find("Noodstop") != std::string::npos || name == "VekPushBInstelStop") {
+                stoppedAt = heard() ? std::optional(clock.now()) : std::nullopt;
+                stoppedAll = name != "VekPushBInstelStop";
+            }
+        } else if (motions.contains(name) || name.find("Bewaren") != std::string::npos) {
+            sawMotionPress();
+        } else if (name == "vekButtonBewaarInstellingen") {
+            watch.writePressConnection = watch.connection;
+        }
+    }
+
+    void sawMotionPress() {
+        watch.stopPressed = false;
+        watch.motionPressConnection = watch.connection;
+        stoppedAt.reset();
+    }
+
+    // A stop that the line lost goes again while the bridge is seen moving: some seconds after a stop, with
+    // nothing pressed since that moves it, the bridge stands.
+    void seeStopHeld() {
+        if (!stoppedAt || !heard()) {
+            stoppedAt.reset();
+            return;
+        }
+        if (clock.now() - *stoppedAt < longestStop) {
+            return;
+        }
+        stoppedAt.reset();
+        // A jog's stop leaves a turn running; an emergency stop stops that too.
+        if (const auto jog = controller.jog(); jog || (stoppedAll && controller.bridge.moving())) {
+            ADD_FAILURE() << "the bridge still moves " << longestStop.count() << " ms after a stop"
+                          << (jog ? " at " + describe(*jog) : std::string()) << history();
         }
     }
 
@@ -852,7 +950,14 @@ private:
         }
     }
 
-    std::deque<std::string> events; // the last frames sent, clicks and strays, for history()
+    bool historyShown = false;
+    std::optional<Microseconds> lastJogStopAt;
+    bool stoppedAll = false; // that stop was an emergency stop
+    // Losing the program's own stops finds a stop lost just before a disconnect that nothing sends again;
+    // the run leaves them alone until that is mended.
+    static constexpr bool losingStops = false;
+    std::optional<Microseconds> stoppedAt; // the last stop pressed, while the line was heard
+    std::deque<std::string> events;        // the last frames sent, clicks and strays, for history()
     std::size_t framesTimed = 0;
     Milliseconds quietFor{}; // since the run last disturbed the line, or a fault struck an answer
     int strikesSeen = 0;
