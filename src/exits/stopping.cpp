@@ -148,9 +148,8 @@ void WinHoofd::showPolling() {
 }
 
 // The jogs that run get their stops ahead of the request to end the connection, and nobody is left to
-// follow the bridge after it, to find out a stop that the line lost: each goes twice.
+// follow the bridge after it.
 void WinHoofd::stopJogsBeforeDisconnect() {
-    queueAll(*this, stopsBeforeDisconnect(state));
     queueAll(*this, stopsBeforeDisconnect(state));
     state.bridge.settling.reset();
     showPolling();
@@ -161,9 +160,7 @@ void WinHoofd::sendOwedStops() {
     queueAll(*this, owedStops(state));
 }
 
-// As before a disconnect, each stop goes twice.
 void WinHoofd::stopJogsBeforeClosing() {
-    queueAll(*this, stopsBeforeClosing(state));
     queueAll(*this, stopsBeforeClosing(state));
     state.bridge.settling.reset();
     showPolling();

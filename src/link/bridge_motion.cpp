@@ -408,29 +408,8 @@ void noteLineLost(ProgramState& state) {
     }
 }
 
-namespace {
-
-// A stop that waits to leave, or has left but that nothing has shown to have arrived, goes again, since
-// nobody will follow the bridge to find out that the line lost it.
-void addUnconfirmedStop(const ProgramState& state, std::vector<Datagram>& stops) {
-    std::vector<Datagram> unconfirmed(state.outData.begin(), state.outData.begin() + state.outBufferTeller);
-    std::erase_if(unconfirmed, [](const Datagram& datagram) { return !isStopOrder(datagram); });
-    if (const std::optional<StopCheck>& check = state.bridge.stopCheck; check && check->sentAt) {
-        unconfirmed.push_back(check->stop);
-    }
-    for (const Datagram& stop : unconfirmed) {
-        if (std::ranges::find(stops, stop) == stops.end()) {
-            stops.push_back(stop);
-        }
-    }
-}
-
-} // namespace
-
 std::vector<Datagram> stopsBeforeDisconnect(const ProgramState& state) {
-    std::vector<Datagram> stops = stopsOf(jogRunsOn(state), state.toetsIngedrukt);
-    addUnconfirmedStop(state, stops);
-    return stops;
+    return stopsOf(jogRunsOn(state), state.toetsIngedrukt);
 }
 
 std::vector<Datagram> owedStops(const ProgramState& state) {
@@ -439,10 +418,7 @@ std::vector<Datagram> owedStops(const ProgramState& state) {
 
 std::vector<Datagram> stopsBeforeClosing(const ProgramState& state) {
     const BridgeMotion& bridge = state.bridge;
-    std::vector<Datagram> stops =
-        stopsOf(jogRunsOn(state) || bridge.jogDelivered, state.toetsIngedrukt || bridge.keyJogDelivered);
-    addUnconfirmedStop(state, stops);
-    return stops;
+    return stopsOf(jogRunsOn(state) || bridge.jogDelivered, state.toetsIngedrukt || bridge.keyJogDelivered);
 }
 
 } // namespace vek

@@ -87,8 +87,7 @@ void noteLineLost(ProgramState& state);
 std::vector<Datagram> stopsBeforeDisconnect(const ProgramState& state);
 // The stops of the jogs that the controller was told to start and never told to end.
 std::vector<Datagram> owedStops(const ProgramState& state);
-// Both of the above, each stop once: what a window that closes must send. Each list also holds a stop that
-// waits to leave or has left but that nothing has shown to have arrived.
+// Both of the above, each stop once: what a window that closes must send.
 std::vector<Datagram> stopsBeforeClosing(const ProgramState& state);
 
 } // namespace vek
