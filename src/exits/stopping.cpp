@@ -148,9 +148,10 @@ void WinHoofd::showPolling() {
 }
 
 // The jogs that run get their stops ahead of the request to end the connection, and nobody is left to
-// follow the bridge after it.
+// follow the bridge after it to find out a stop that the line lost: each not yet seen to arrive goes twice.
 void WinHoofd::stopJogsBeforeDisconnect() {
     queueAll(*this, stopsBeforeDisconnect(state));
+    queueAll(*this, unconfirmedStops(state));
     state.bridge.settling.reset();
     showPolling();
 }
@@ -160,8 +161,10 @@ void WinHoofd::sendOwedStops() {
     queueAll(*this, owedStops(state));
 }
 
+// As before a disconnect, each stop not yet seen to arrive goes twice.
 void WinHoofd::stopJogsBeforeClosing() {
     queueAll(*this, stopsBeforeClosing(state));
+    queueAll(*this, unconfirmedStops(state));
     state.bridge.settling.reset();
     showPolling();
 }

@@ -47,14 +47,14 @@ bool isCheckedStop(const Datagram& datagram) {
             datagram.data.byte<StopKind>(1) != StopKind::EmergencyAgain);
 }
 
-// The controller's word that this stop arrived.
+// The controller's word that this stop arrived. For a jog's stop, whose answer 32 can't be told from a copy
+// or a stray, only the positions tell.
 bool confirms(const Datagram& answer, const Datagram& stop) {
     const std::optional<int> first = answer.data.byte(1);
     switch (answer.command) {
     case Command::TurnStatus:
         return stop.command == Command::StopOrder &&
                first == static_cast<int>(TurntableStatus::EmergencyStop);
-    case Command::JogOrder:
     case Command::TurnToPosition:
         return stop == jogStop && first == 0;
     default:
@@ -84,11 +84,18 @@ void noteJogAnswer(ProgramState& state, const Payload& data, Ended& ended, std::
     if (!speed || *speed > JogSpeed::Fast) {
         return;
     }
-    std::vector<std::chrono::microseconds>& awaited = bridge.jogAnswersAwaited;
-    std::erase_if(awaited, [&](std::chrono::microseconds left) { return now - left > jogAnswerPatience; });
-    const bool unasked = awaited.empty();
+    std::vector<BridgeMotion::OnTheWire>& awaited = bridge.jogAnswersAwaited;
+    std::erase_if(awaited,
+                  [&](const BridgeMotion::OnTheWire& sent) { return now - sent.leftAt > jogAnswerPatience; });
+    // The answer repeats the speed and direction of the order that it answers.
+    const auto answered = std::ranges::find_if(awaited, [&](const BridgeMotion::OnTheWire& sent) {
+        return sent.order.data.byte(1) == data.byte(1) && sent.order.data.byte(2) == data.byte(2);
+    });
+    const bool unasked = answered == awaited.end();
+    // An answer 32 [0, 0] may be a late copy or a stray as well as the stop's own, so it ends no stop's
+    // resends: the positions decide whether the bridge stopped.
     if (!unasked) {
-        awaited.erase(awaited.begin());
+        awaited.erase(answered);
     }
     if (*speed != JogSpeed::Stop) {
         // The controller says, unasked, that the bridge jogs: it doesn't stand, whoever started it.
@@ -273,7 +280,7 @@ void noteOrderDelivered(ProgramState& state, const Datagram& datagram, std::chro
         bridge.stopCheck.reset();
     }
     if (datagram.command == Command::JogOrder) {
-        bridge.jogAnswersAwaited.push_back(now);
+        bridge.jogAnswersAwaited.push_back({.order = datagram, .leftAt = now});
         bridge.jogDelivered = datagram != jogStop;
     } else if (datagram.command == Command::Position && datagram.data.count() > 0) {
         bridge.keyJogDelivered = datagram != keyJogStop;
@@ -374,14 +381,12 @@ StopDue takeStopDue(ProgramState& state, std::chrono::microseconds now) {
     if (!check || !check->sentAt || now - *check->sentAt < stopPatience || !check->moving) {
         return {};
     }
-    // A jog's stop leaves a turn or move of the program running, so a moving bridge tells nothing of it.
-    if (check->stop.command != Command::StopOrder && (state.bridge.turn || state.bridge.move)) {
-        check.reset();
-        return {};
-    }
     if (check->resends == mostStopResends) {
+        // A jog's stop leaves a turn or move running, so a bridge that still moves then says nothing of it.
+        const bool turning = state.bridge.turn || state.bridge.move;
+        const bool jogStopOnly = check->stop.command != Command::StopOrder;
         check.reset();
-        return {.again = {}, .gaveUp = true};
+        return {.again = {}, .gaveUp = !(jogStopOnly && turning)};
     }
     ++check->resends;
     check->sentAt.reset();
@@ -390,6 +395,11 @@ StopDue takeStopDue(ProgramState& state, std::chrono::microseconds now) {
 
 void noteLineLost(ProgramState& state) {
     BridgeMotion& bridge = state.bridge;
+    // A jog's stop that left but that nothing has shown to have arrived is owed to the next connection.
+    if (const std::optional<StopCheck>& check = bridge.stopCheck; check && check->sentAt) {
+        bridge.jogDelivered |= check->stop == jogStop;
+        bridge.keyJogDelivered |= check->stop == keyJogStop;
+    }
     bridge.movedAtLineLoss = !bridgeStands(state);
     bridge.jogAnswersAwaited.clear();
     bridge.jogReported = false;
@@ -406,6 +416,24 @@ void noteLineLost(ProgramState& state) {
     if (!bridge.jogDelivered) {
         bridge.jog.reset();
     }
+}
+
+std::vector<Datagram> unconfirmedStops(const ProgramState& state) {
+    std::vector<Datagram> stops;
+    const auto add = [&](const Datagram& stop) {
+        if (std::ranges::find(stops, stop) == stops.end()) {
+            stops.push_back(stop);
+        }
+    };
+    for (int place = 0; place < state.outBufferTeller; ++place) {
+        if (isStopOrder(state.outData[place])) {
+            add(state.outData[place]);
+        }
+    }
+    if (const std::optional<StopCheck>& check = state.bridge.stopCheck; check && check->sentAt) {
+        add(check->stop);
+    }
+    return stops;
 }
 
 std::vector<Datagram> stopsBeforeDisconnect(const ProgramState& state) {

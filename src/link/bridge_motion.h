@@ -89,5 +89,8 @@ std::vector<Datagram> stopsBeforeDisconnect(const ProgramState& state);
 std::vector<Datagram> owedStops(const ProgramState& state);
 // Both of the above, each stop once: what a window that closes must send.
 std::vector<Datagram> stopsBeforeClosing(const ProgramState& state);
+// The stops that wait to leave, and the one that left but that nothing has shown to have arrived, each once.
+// Before a disconnect or a close nobody follows the bridge to find out that the line lost one.
+std::vector<Datagram> unconfirmedStops(const ProgramState& state);
 
 } // namespace vek

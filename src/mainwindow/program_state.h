@@ -56,7 +56,11 @@ struct BridgeMotion {
     bool jogDelivered = false; // a jog order reached the port, and no stop since
     // When the jog orders and stops on the wire whose answer 32 has yet to come left. An answer that the
     // line lost is awaited no longer than any other, so that a later report is not taken for it.
-    std::vector<std::chrono::microseconds> jogAnswersAwaited;
+    struct OnTheWire {
+        Datagram order;
+        std::chrono::microseconds leftAt{};
+    };
+    std::vector<OnTheWire> jogAnswersAwaited;
     bool jogReported = false; // the controller reported a jog, unasked, that no order of the program runs
     // The arrow keys' jog, which runs while `toetsIngedrukt` holds.
     bool keyJogEnded = false;

@@ -212,7 +212,8 @@ TEST_F(Jog, DisconnectingStopsAKeyJogFirst) {
     key(Qt::Key_Left, true);
     click(window->comPBStart());
     runUntil([&] { return !serial.isOpen(); });
-    EXPECT_EQ(sent(), "30[2,1] 30[0,0] 2[]");
+    // Nobody follows the bridge after the request, so the stop goes twice.
+    EXPECT_EQ(sent(), "30[2,1] 30[0,0] 30[0,0] 2[]");
 }
 
 TEST_F(Jog, DisconnectingStopsAButtonJogThatRunsFirst) {
@@ -221,40 +222,41 @@ TEST_F(Jog, DisconnectingStopsAButtonJogThatRunsFirst) {
         std::function<void()> jog;
         const char* beforeDisconnect;
     } cases[] = {
-        {"<<<", [&] { click(window->VekPushInstelB()); }, "32[0,0] 2[]"},
+        {"<<<", [&] { click(window->VekPushInstelB()); }, "32[0,0] 32[0,0] 2[]"},
         {">> after <<", [&] { click(window->VekPushBInstel3()), click(window->VekPushBInstel1()); },
-         "32[0,0] 2[]"},
+         "32[0,0] 32[0,0] 2[]"},
         {">>> and a key", [&] { click(window->VekPushBInstel2()), key(Qt::Key_Right, true); },
-         "32[0,0] 30[0,0] 2[]"},
+         "32[0,0] 30[0,0] 32[0,0] 30[0,0] 2[]"},
+        // A stop that nothing has shown to have arrived goes again, since nobody follows the bridge after it.
         {"stopped by Stop", [&] { click(window->VekPushBInstel1()), click(window->VekPushBInstelStop()); },
-         "2[]"},
+         "32[0,0] 2[]"},
         // An answer 32 [0, 0] doesn't say which jog it speaks of, so none of these ends the one that runs.
         {"reported stopped by the controller",
          [&] {
              click(window->VekPushBInstel1()), answer(32, {0, 0});
          },
-         "32[0,0] 2[]"},
+         "32[0,0] 32[0,0] 2[]"},
         {">>> after Stop, whose answer comes late",
          [&] {
              click(window->VekPushBInstel1()), click(window->VekPushBInstelStop());
              click(window->VekPushBInstel2()), answer(32, {0, 0});
          },
-         "32[0,0] 2[]"},
+         "32[0,0] 32[0,0] 2[]"},
         {">>> after Stop, the controller's own report first",
          [&] {
              click(window->VekPushBInstel1()), click(window->VekPushBInstelStop()), answer(32, {0, 0});
              run(50ms);
              click(window->VekPushBInstel2()), answer(32, {0, 0});
          },
-         "32[0,0] 2[]"},
+         "32[0,0] 32[0,0] 2[]"},
         {">>> again after a Stop answered twice",
          [&] {
              click(window->VekPushBInstel2()), click(window->VekPushBInstelStop()), answer(32, {0, 0});
              run(800ms);
              answer(32, {0, 0}), click(window->VekPushBInstel2());
          },
-         "32[0,0] 2[]"},
-        {"< let go", [&] { holdAndLetGo(window->VekPushBInstel4()); }, "2[]"},
+         "32[0,0] 32[0,0] 2[]"},
+        {"< let go", [&] { holdAndLetGo(window->VekPushBInstel4()); }, "32[0,0] 2[]"},
     };
     for (const auto& [what, jog, beforeDisconnect] : cases) {
         connectToJog();
@@ -293,6 +295,9 @@ TEST_F(Jog, TakingTheJogBarAwayStopsACoarseJogFirst) {
         takeAway();
         EXPECT_FALSE(window->VekPushBInstelStop().isEnabledTo(window.get())) << what;
         EXPECT_THAT(sent(), testing::ContainsRegex(after)) << what;
+        // The bridge is seen standing, so that the stop needn't go again before the disconnect.
+        bridgeAt(3000);
+        bridgeAt(3000);
         click(window->comPBStart());
         EXPECT_THAT(sent(), testing::StartsWith("2[]")) << what << ": nothing is owed any more";
     }

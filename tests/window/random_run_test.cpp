@@ -74,7 +74,6 @@ struct Watch {
     int connection = 0;             // connect requests sent so far
     int motionPressConnection = -1; // the connection of the last press that may order a motion
     int writePressConnection = -1;  // the connection of the last press of Write values
-    static constexpr bool watchMotionAcrossConnections = false;
 
     static bool moves(const std::vector<int>& numbers) {
         const bool jog = (numbers[0] == 32 && numbers.size() > 1 && numbers[1] > 0) ||
@@ -89,15 +88,12 @@ struct Watch {
             numbers.push_back(number);
         }
         ++counts[numbers[0]];
-        connection += numbers[0] == 1 ? 1 : 0;
         if (moves(numbers)) {
             EXPECT_FALSE(stopPressed)
                 << frame << " leaves after a stop that was pressed after it was ordered";
-            // Not yet held: seed 86 finds a change's turn that leaves on a later connect request than its
-            // press, which is still to be looked into.
-            EXPECT_TRUE(!watchMotionAcrossConnections || numbers[0] == 30 ||
-                        connection == motionPressConnection)
-                << frame << " leaves on a later connection than the press that gave it";
+            EXPECT_EQ(connection, motionPressConnection)
+                << frame << " leaves on connection " << connection
+                << ", and the last press that may order a motion was on " << motionPressConnection;
         }
         const bool settingsWrite =
             (numbers[0] == 51 && numbers.size() == 9) || (numbers[0] == 52 && numbers.size() == 7);
@@ -136,6 +132,7 @@ struct Watch {
 class RandomRun : public WindowTest {
 protected:
     void startWindow() {
+        remember("(a new window)");
         openWindow(services());
         serial.writeTimes.clear();
         framesTimed = 0;
@@ -162,7 +159,10 @@ protected:
         closed = false;
         keysHeld.clear();
         angleNotMeasured.reset();
+        lastJogStopAt.reset();
         connectController();
+        connectedBefore = state().KWPopen;
+        watch.connection = connectedBefore ? 1 : 0;
         quietFor = {};
         strikesSeen = controller.line.struck();
         sinceMessage = longestWait;
@@ -321,21 +321,16 @@ private:
         for (Milliseconds left = time; left > 0ms; left -= tick) {
             run(std::min(left, tick));
             const Bytes bytes = takeSent();
-            seeTick(readFrames(bytes));
+            // A connection starts with the controller's answer, before anything of it is sent.
+            watch.connection += std::exchange(connectedBefore, state().KWPopen) ? 0 : state().KWPopen ? 1 : 0;
+            const std::vector<std::string> tickFrames = readFrames(bytes);
+            for (const std::string& frame : tickFrames) {
+                seeFrame(frame);
+            }
+            seeTick(tickFrames);
             sentNow.insert(sentNow.end(), bytes.begin(), bytes.end());
         }
         const std::vector<std::string> frames = readFrames(sentNow);
-        for (const std::string& frame : frames) {
-            watch.see(frame);
-            remember(frame);
-            if (frame == "32[0,0]") {
-                lastJogStopAt = clock.now();
-            }
-            if (HasFailure() && !historyShown) {
-                historyShown = true;
-                std::cout << "what led to the first failure:" << history() << '\n';
-            }
-        }
         seeTurnPolling(frames, time, std::span(serial.writeTimes).last(frames.size()));
         if (window->isVisible()) {
             seeJogBar();
@@ -345,6 +340,18 @@ private:
             EXPECT_TRUE(framesTimed == 0 || times[framesTimed] - times[framesTimed - 1] >= 95ms)
                 << "a frame " << (times[framesTimed] - times[framesTimed - 1]).count()
                 << " ms after the one before";
+        }
+    }
+
+    void seeFrame(const std::string& frame) {
+        watch.see(frame);
+        remember(frame);
+        if (frame == "32[0,0]") {
+            lastJogStopAt = clock.now();
+        }
+        if (HasFailure() && !historyShown) {
+            historyShown = true;
+            std::cout << "what led to the first failure:" << history() << '\n';
         }
     }
 
@@ -649,8 +656,8 @@ private:
 
     // The controller's own word that a jog ended looks like the answer to a stop, and so does a copy.
     void disturbJogStops() {
-        const int kind = below(4);
-        if (kind == 4 && losingStops) {
+        const int kind = below(5);
+        if (kind == 4) {
             // One of the program's own stops never reaches the controller.
             if (!controller.line.losesRequests()) {
                 controller.line.loseRequest(pick(
@@ -757,7 +764,8 @@ private:
         EXPECT_FALSE(window->isVisible())
             << "the window still shows " << longestQuit.count() << " ms after it was closed";
         if (const auto jog = controller.jog(); jog && wasHeard && heard()) {
-            ADD_FAILURE() << "the bridge still jogs at " << describe(*jog) << " after the window closed";
+            ADD_FAILURE() << "the bridge still jogs at " << describe(*jog) << " after the window closed"
+                          << history();
         }
         closed = true;
     }
@@ -955,11 +963,9 @@ private:
     }
 
     bool historyShown = false;
+    bool connectedBefore = false; // at the last tick
     std::optional<Microseconds> lastJogStopAt;
-    bool stoppedAll = false; // that stop was an emergency stop
-    // Losing the program's own stops finds a stop lost just before a disconnect that nothing sends again;
-    // the run leaves them alone until that is mended.
-    static constexpr bool losingStops = false;
+    bool stoppedAll = false;               // that stop was an emergency stop
     std::optional<Microseconds> stoppedAt; // the last stop pressed, while the line was heard
     std::deque<std::string> events;        // the last frames sent, clicks and strays, for history()
     std::size_t framesTimed = 0;
