@@ -80,6 +80,7 @@ void WinHoofd::connectionEnded() {
     pauseUpload(*this);
     state.exitsReadInOrder = 0;
     endAnswerWaits(state);
+    answers::silenceOver(*this);
     if (state.changeWrite) {
         state.changeWrite->readBack = false;
     }

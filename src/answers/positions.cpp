@@ -50,7 +50,7 @@ void exitTableEntry(WinHoofd& window, const Payload& data) {
     // During an upload the table holds what is to be written, and the controller's entry is the old one.
     // An entry that no read waits for, a late copy among them, is as doubtful. Either is listed, but
     // neither stored nor followed by the next.
-    if (uploading(window.state) || !endWait(window.state, {Command::ExitTableRead, data})) {
+    if (tableToWrite(window.state) || !endWait(window.state, {Command::ExitTableRead, data})) {
         return;
     }
     table[*number] = {position->value(), static_cast<ExitState>(*exitState)};

@@ -17,6 +17,16 @@ std::optional<int> numberOf(const Datagram& datagram) {
     return datagram.command == Command::ExitTableRead ? number : std::nullopt;
 }
 
+// An order that acts, such as a reset, is never sent again: a second would act again. Its answer is given
+// as long as a request's resends take, and then its step hears that it never came.
+bool actsOnce(const Datagram& request) {
+    return request.command == Command::FactoryReset;
+}
+
+std::chrono::milliseconds patienceFor(const Datagram& request) {
+    return actsOnce(request) ? answerPatience * (mostResends + 1) : answerPatience;
+}
+
 bool sameRequest(const Datagram& one, const Datagram& other) {
     return one.command == other.command && numberOf(one) == numberOf(other);
 }
@@ -75,10 +85,10 @@ Overdue takeOverdue(ProgramState& state, std::chrono::microseconds now,
             return false;
         }
         // An order's wait ends as it reaches the port, so only a request's has a time of sending.
-        if (now - *wait.sentAt < answerPatience) {
+        if (now - *wait.sentAt < patienceFor(wait.request)) {
             return false;
         }
-        if (wait.resends == mostResends) {
+        if (wait.resends == mostResends || actsOnce(wait.request)) {
             due.givenUp.push_back(wait.request);
             return true;
         }

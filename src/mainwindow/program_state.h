@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace vek {
@@ -76,6 +77,13 @@ struct Wait {
     int resends = 0;
 };
 
+// A silence of the controller that the user has been told of, from the first request given up on until the
+// next answer on that connection: what else is given up on meanwhile joins the message that tells of it.
+struct Silence {
+    std::optional<int> message;    // the box, until the user closes it
+    std::vector<std::string> said; // its lines, as they were said
+};
+
 struct AveragingRun {
     Procedure owner; // whose save button started it, and so who gets the mean
     SampleSpread samples{};
@@ -120,6 +128,7 @@ struct ProgramState {
 
     // What steps wait for; a few at a time.
     std::vector<Wait> waits;
+    std::optional<Silence> silence;
 
     // Motor and delay settings: which of the two answers came on this connection with all their bytes.
     bool motorSettingsRead = false;
@@ -176,6 +185,7 @@ struct ProgramState {
     std::int32_t timerDatagram37Teller = 0;  // how often it was sent again
     bool timerDatagram37Flag = false;        // the next send is such a resend
     bool uploadPaused = false;               // the end of a connection holds the upload up
+    bool uploadUnfinished = false;           // it gave up, and waits for Done to write on
 
     // Changing one exit
     bool wijzigenAfritFlag = false; // the procedure runs
