@@ -7,14 +7,17 @@ namespace {
 
 constexpr int lastSample = 10;
 
-// The answers of a table read and of the samples carry the number that they answer, so that a stray one
-// for another number leaves the wait running. Any sample from the last up answers the last.
+// The answers of a table read and of the samples carry the number that they answer, and that of a reset
+// its mode, so that a stray one for another leaves the wait running. Any sample from the last up answers
+// the last.
 std::optional<int> numberOf(const Datagram& datagram) {
     const std::optional<int> number = datagram.data.byte(1);
     if (datagram.command == Command::PositionSample && number) {
         return std::min(*number, lastSample);
     }
-    return datagram.command == Command::ExitTableRead ? number : std::nullopt;
+    const bool numbered =
+        datagram.command == Command::ExitTableRead || datagram.command == Command::FactoryReset;
+    return numbered ? number : std::nullopt;
 }
 
 // An order that acts, such as a reset, is never sent again: a second would act again. Its answer is given

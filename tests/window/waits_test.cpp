@@ -115,13 +115,15 @@ TEST_F(Waits, AResetGoesOnceAndIsReadBackWhateverBecomesOfItsAnswer) {
     const struct {
         const char* what;
         Milliseconds late; // or never
+        bool strayFirst;   // an answer 53 that names no mode comes first
         QStringList said;
     } cases[] = {
-        {"answered 1.5 s late", 1500ms, {}},
-        {"answered after its wait gave up", 5s, {unconfirmed}},
-        {"never answered", Milliseconds::max(), {unconfirmed}},
+        {"answered 1.5 s late", 1500ms, false, {}},
+        {"answered after its wait gave up", 5s, false, {unconfirmed}},
+        {"never answered", Milliseconds::max(), false, {unconfirmed}},
+        {"never answered, after a stray", Milliseconds::max(), true, {unconfirmed}},
     };
-    for (const auto& [what, late, said] : cases) {
+    for (const auto& [what, late, strayFirst, said] : cases) {
         SCOPED_TRACE(what);
         openWindow(services());
         controller = {};
@@ -129,6 +131,9 @@ TEST_F(Waits, AResetGoesOnceAndIsReadBackWhateverBecomesOfItsAnswer) {
         connect();
         playUntil([&] { return window->pbStartWijzigen().isEnabled(); });
         takeSent();
+        if (strayFirst) {
+            controller.line.send({Command::FactoryReset});
+        }
         controller.line.delay = late;
         controller.line.inject(late == Milliseconds::max() ? Fault::Lose : Fault::Delay,
                                Command::FactoryReset);
