@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPointer>
 
 #include <iostream>
 #include <random>
@@ -63,6 +65,7 @@ struct Watch {
     bool uploadRuns = false;   // from the first 37 to the 40 that ends the upload, or its failure
     bool disconnected = false; // from a 2 to the next 1
     int changesAllowed = 0;
+    int resetsAllowed = 0; // one for each press of RESET
     std::map<int, int> uploadedStates;
     std::set<std::string> writtenByDone;
     std::map<int, int> counts;
@@ -92,6 +95,8 @@ struct Watch {
             EXPECT_TRUE(numbers[1] >= 1 && numbers[1] <= 48 && numbers[2] < 64)
                 << frame << " is out of range";
         }
+        // A second reset would reset again, whatever became of the answer to the first.
+        EXPECT_TRUE(numbers[0] != 53 || resetsAllowed-- > 0) << frame << " goes again for one press of RESET";
         if (numbers[0] == 37) {
             const int slotState = uploadedStates.try_emplace(numbers[1] % 24, numbers[5]).first->second;
             EXPECT_EQ(numbers[5], slotState) << frame << " is of an exit with one side measured";
@@ -120,6 +125,11 @@ protected:
             seeServed(request);
         };
         watch = {.uploadedStates = {}, .writtenByDone = {}, .counts = watch.counts};
+        silenceLeft.reset();
+        turnCutOff = false;
+        lastBox = nullptr;
+        boxOnTick = false;
+        silenceTold = false;
         buttons = window->centralWidget()->findChildren<QAbstractButton*>();
         buttons.removeIf([](const QWidget* button) { return button->objectName().isEmpty(); });
         // From a line that lets procedures run to their end, to one that floods the queue.
@@ -145,6 +155,10 @@ protected:
     }
 
     void step() {
+        noteBoxOfStep();
+        if (rare() % 1500 == 0) {
+            resetSomething();
+        }
         // Nothing but time while a turn's polling is watched, so that only the program can end it.
         if (turnPolling) {
             pass(100ms);
@@ -169,6 +183,8 @@ protected:
     }
 
     void letGoAndDrain() {
+        controller.line.recover();
+        silenceLeft.reset();
         letGo();
         for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right}) {
             QTest::keyRelease(window.get(), key);
@@ -197,6 +213,7 @@ private:
         const QAbstractButton* button = nullptr;
         std::string_view during;
         Milliseconds unusable{};
+        bool explained = false; // by the box that told of a silence
     };
 
     bool heard() { return serial.isOpen() && controllerAttached && !controller.line.hungUp(); }
@@ -292,8 +309,9 @@ private:
     void seeTick(const std::vector<std::string>& frames) {
         const sim::FaultyLine& line = controller.line;
         const bool struck = line.struck() != std::exchange(strikesSeen, line.struck());
-        quietFor = struck || line.holdsBack() || line.hungUp() ? 0ms : quietFor + tick;
+        quietFor = struck || line.holdsBack() || line.hungUp() || line.silent() ? 0ms : quietFor + tick;
         sinceMessage = QApplication::activeModalWidget() != nullptr ? 0ms : sinceMessage + tick;
+        seeSilence();
         if (!window->isVisible()) {
             return;
         }
@@ -307,7 +325,49 @@ private:
             upload ? longestUpload : longestRead, upload ? " while the table is uploaded" : "");
         owe(settingsOwed, connected() ? &window->vekButtonBewaarInstellingen() : nullptr, longestStall);
         // A turn that the controller reported holds the saves until it is found to have ended.
-        owe(stepOwed, claimedTurnPolls > 0 ? nullptr : stepButton(), longestStall);
+        // A new connection doesn't follow a turn that the end of the last one cut off, so a change whose
+        // turn was cut off may show the bridge where it was then: its user jogs, or cancels.
+        turnCutOff = state().wijzigenAfritFlag && (turnCutOff || (controller.turns() && !state().KWPopen));
+        owe(stepOwed, claimedTurnPolls > 0 || turnCutOff ? nullptr : stepButton(), longestStall);
+    }
+
+    // A box opened by what the user did, or by what the run put on the line, is none of a silence's.
+    void noteBoxOfStep() {
+        if (QWidget* box = QApplication::activeModalWidget(); box != nullptr && box != lastBox) {
+            lastBox = box;
+            bytesAtBox = serial.bytesDelivered;
+            portChangesAtBox = serial.portChanges;
+            boxOnTick = false;
+            silenceTold = false;
+        }
+    }
+
+    bool nothingHeardSinceBox() const {
+        return serial.bytesDelivered == bytesAtBox && serial.portChanges == portChangesAtBox;
+    }
+
+    // However many waits give up while the controller says nothing, one box tells of it: a second that
+    // opens on a tick, with not a byte heard since the first on the same connection, tells of the same
+    // silence. The controller that the run silenced speaks again after a while.
+    void seeSilence() {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box != nullptr && box != lastBox) {
+            const bool sameSilence = boxOnTick && nothingHeardSinceBox();
+            const auto* message = qobject_cast<QMessageBox*>(box);
+            EXPECT_FALSE(sameSilence) << "a second box for one silence: "
+                                      << qPrintable(message != nullptr ? message->text() : QString());
+            boxOnTick = true;
+            lastBox = box;
+            bytesAtBox = serial.bytesDelivered;
+            portChangesAtBox = serial.portChanges;
+            silenceTold = controller.line.silent();
+        }
+        if (silenceLeft && (*silenceLeft -= tick) <= 0ms) {
+            controller.line.recover();
+            silenceLeft.reset();
+        } else if (!silenceLeft && controller.line.silent()) {
+            silenceLeft = 1s * (2 + rare() % 12);
+        }
     }
 
     // A bridge that rests needs no polling, once what the program was told of it has been followed.
@@ -343,11 +403,15 @@ private:
         }
         if (button == nullptr || usable(*button)) {
             owed.unusable = {};
+            owed.explained = false;
             return;
         }
         owed.unusable += tick;
+        // What a silence of the controller left undone may wait for the user: a position that it swallowed,
+        // or a step given up in it, which joined the box that told of the silence, closed or not.
+        owed.explained |= controller.line.silent() || (silenceTold && nothingHeardSinceBox());
         const Milliseconds stalled = std::min(owed.unusable, quietFor);
-        if (stalled > longest && sinceMessage > stalled) {
+        if (stalled > longest && sinceMessage > stalled && !owed.explained) {
             ADD_FAILURE() << qPrintable(button->objectName()) << " has been unusable for " << stalled.count()
                           << " ms of a quiet line" << during << ", and nothing was said";
             owed.unusable = {};
@@ -395,6 +459,10 @@ private:
             return nullptr;
         }
         if (now.InstelFase == TeachPhase::Running && !uploading(now)) {
+            // An upload that gave up has Done write the rest.
+            if (now.uploadUnfinished) {
+                return &window->PbAfritGereed();
+            }
             if (now.instelAfrit.at(now.instellenAfritTeller).green.taught()) {
                 return &window->PbAfritBewarenRood();
             }
@@ -620,8 +688,9 @@ private:
             deliverStray(noise, command, data);
         } else if (kind < 99) {
             using enum sim::Fault;
-            controller.line.inject(pick(std::array{Lose, Repeat, Shorten, Corrupt, Delay}),
-                                   static_cast<Command>(command));
+            // Now and then the controller falls silent at that answer instead, for some seconds.
+            const sim::Fault fault = pick(std::array{Lose, Repeat, Shorten, Corrupt, Delay});
+            controller.line.inject(rare() % 8 == 0 ? FallSilent : fault, static_cast<Command>(command));
             tableKnown &= command != 31;
         } else if (below(10) == 0) {
             serial.unplug();
@@ -658,6 +727,19 @@ private:
             click(*pick(
                 std::array{&window->CanvasDuits(), &window->CanvasEngels(), &window->CanvasNederlands()}));
         }
+    }
+
+    // A reset now and then, with the code typed in, whose answer the line may lose or hold back.
+    void resetSomething() {
+        const unsigned what = rare();
+        window->CboxFabriekMotor().setValue(what % 3 != 1);
+        window->CboxFabriekAfritten().setValue(what % 3 != 0);
+        window->tfFabrieksInstellingenVerificatie().showText("739");
+        if (const unsigned fault = what / 3 % 4; fault < 2) {
+            controller.line.delay = 100ms * (what / 12 % 60);
+            controller.line.inject(fault == 0 ? sim::Fault::Lose : sim::Fault::Delay, Command::FactoryReset);
+        }
+        clickIfUsable(window->PbFabrieksInstelling());
     }
 
     // Each of these must stop a jog that runs, and none would often meet one by chance.
@@ -777,6 +859,7 @@ private:
         const bool stores = save && storable(button);
         watch.uploadAllowed |= &button == &window->PbAfritGereed();
         watch.changesAllowed += &button == &window->PbAfritWijzigGereed() ? 2 : 0;
+        watch.resetsAllowed += &button == &window->PbFabrieksInstelling() ? 1 : 0;
         if (&button == &window->VekPushBInstel() || &button == &window->VekPushBInstel4()) {
             held = &button;
             press(button);
@@ -826,6 +909,13 @@ private:
     }
 
     std::size_t framesTimed = 0;
+    bool turnCutOff = false;    // the change that runs had its turn cut off by the end of a connection
+    QPointer<QWidget> lastBox;  // the last message box seen to open
+    bool boxOnTick = false;     // it opened on a tick of the clock, not at what the user or the run did
+    std::size_t bytesAtBox = 0; // what the program had heard when it opened
+    int portChangesAtBox = 0;
+    bool silenceTold = false;                // that box opened while the controller was silent
+    std::optional<Milliseconds> silenceLeft; // until the silenced controller speaks again
     Milliseconds quietFor{}; // since the run last disturbed the line, or a fault struck an answer
     int strikesSeen = 0;
     Milliseconds sinceMessage{}; // since a message box was last open
@@ -853,10 +943,14 @@ public:
         random.seed(seed + (GTEST_FLAG_GET(shuffle)
                                 ? static_cast<unsigned>(testing::UnitTest::GetInstance()->random_seed())
                                 : 0U));
+        rare.seed(seed ^ 0x5eedU);
     }
 
 private:
     std::mt19937 random;
+    // The silences and the resets draw from a stream of their own, so that they leave the rest of the run
+    // as it was up to the first of them.
+    std::mt19937 rare;
 };
 
 TEST_F(RandomRun, KeepsEveryPromiseOnABadLine) {
