@@ -129,7 +129,7 @@ protected:
         turnCutOff = false;
         lastBox = nullptr;
         boxOnTick = false;
-        silenceTold = false;
+        silencedConnection = -1;
         buttons = window->centralWidget()->findChildren<QAbstractButton*>();
         buttons.removeIf([](const QWidget* button) { return button->objectName().isEmpty(); });
         // From a line that lets procedures run to their end, to one that floods the queue.
@@ -213,7 +213,6 @@ private:
         const QAbstractButton* button = nullptr;
         std::string_view during;
         Milliseconds unusable{};
-        bool explained = false; // by the box that told of a silence
     };
 
     bool heard() { return serial.isOpen() && controllerAttached && !controller.line.hungUp(); }
@@ -338,7 +337,6 @@ private:
             bytesAtBox = serial.bytesDelivered;
             portChangesAtBox = serial.portChanges;
             boxOnTick = false;
-            silenceTold = false;
         }
     }
 
@@ -360,7 +358,9 @@ private:
             lastBox = box;
             bytesAtBox = serial.bytesDelivered;
             portChangesAtBox = serial.portChanges;
-            silenceTold = controller.line.silent();
+        }
+        if (controller.line.silent()) {
+            silencedConnection = serial.portChanges;
         }
         if (silenceLeft && (*silenceLeft -= tick) <= 0ms) {
             controller.line.recover();
@@ -403,15 +403,15 @@ private:
         }
         if (button == nullptr || usable(*button)) {
             owed.unusable = {};
-            owed.explained = false;
             return;
         }
         owed.unusable += tick;
-        // What a silence of the controller left undone may wait for the user: a position that it swallowed,
-        // or a step given up in it, which joined the box that told of the silence, closed or not.
-        owed.explained |= controller.line.silent() || (silenceTold && nothingHeardSinceBox());
+        // A read that gave up in a silence of the controller waits for the user, who was told of the silence
+        // in one box that the read joined, closed or not: "Lees instellingen", or a new connection. A step
+        // that gave up is offered again all the same.
+        const bool leftToUser = &owed != &stepOwed && silencedConnection == serial.portChanges;
         const Milliseconds stalled = std::min(owed.unusable, quietFor);
-        if (stalled > longest && sinceMessage > stalled && !owed.explained) {
+        if (stalled > longest && sinceMessage > stalled && !leftToUser) {
             ADD_FAILURE() << qPrintable(button->objectName()) << " has been unusable for " << stalled.count()
                           << " ms of a quiet line" << during << ", and nothing was said";
             owed.unusable = {};
@@ -914,7 +914,7 @@ private:
     bool boxOnTick = false;     // it opened on a tick of the clock, not at what the user or the run did
     std::size_t bytesAtBox = 0; // what the program had heard when it opened
     int portChangesAtBox = 0;
-    bool silenceTold = false;                // that box opened while the controller was silent
+    int silencedConnection = -1;             // the port's number of changes while the controller was silent
     std::optional<Milliseconds> silenceLeft; // until the silenced controller speaks again
     Milliseconds quietFor{}; // since the run last disturbed the line, or a fault struck an answer
     int strikesSeen = 0;
