@@ -287,6 +287,8 @@ TEST_F(TeachAll, TheUploadSurvivesABadLine) {
     EXPECT_EQ(occurrences(frames, "37["), 48 + 12);
     EXPECT_EQ(controller.memory.exits, computeExitTable(state().instelAfrit).table);
     EXPECT_EQ(dismissMessages().size(), 0);
+    EXPECT_EQ(window->Listbox1().model()->headerData(0, Qt::Horizontal).toString(), "")
+        << "every entry that went again arrived";
 }
 
 TEST_F(TeachAll, OnlyTheAwaitedAcknowledgementDrivesTheUpload) {
@@ -330,6 +332,10 @@ TEST_F(TeachAll, WithoutAcknowledgementTheUploadGivesUpAfterSixResends) {
     EXPECT_EQ(sent(), "") << "a late acknowledgement leaves the rest to Done";
     EXPECT_EQ(offered(), "DC");
     EXPECT_EQ(window->lblAfritNieuw().text(), window->messageText(Message::UploadIncomplete));
+    click(window->PbAfritAnnuleren());
+    EXPECT_THAT(sent(), HasSubstr("31[1] 40[0]"))
+        << "Cancel leaves teach mode, and reads what the controller holds";
+    EXPECT_EQ(offered(), "");
 }
 
 } // namespace
