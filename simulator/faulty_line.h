@@ -39,6 +39,7 @@ public:
     void hangUp();
     void recover() { silent_ = hungUp_ = false; }
     bool hungUp() const { return hungUp_; }
+    bool silent() const { return silent_; }
     // Every answer goes out as sent, now and later: nothing is struck, held back or kept silent.
     bool clean() const;
     // How many answers a fault has struck so far, and whether one of them is still held back.

@@ -25,6 +25,9 @@ void factoryReset(WinHoofd& window, const Payload& data);
 // What a reset leaves the program no longer knowing is read again.
 void readBackReset(WinHoofd& window, ResetMode mode);
 
+// no_answer.cpp: an answer came, or the connection ended. What is given up on next is said afresh.
+void silenceOver(WinHoofd& window);
+
 // positions.cpp
 void bridgePosition(WinHoofd& window, const Payload& data);
 void sensorPosition(WinHoofd& window, const Payload& data);

@@ -83,6 +83,7 @@ void WinHoofd::connectionEnded() {
     state.exitsReadInOrder = 0;
     endWaitsOfLine(state);
     takeBackUndoneMotions(*this);
+    answers::silenceOver(*this);
     if (state.changeWrite) {
         state.changeWrite->readBack = false;
     }

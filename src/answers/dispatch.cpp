@@ -35,6 +35,7 @@ constexpr Route routes[] = {
 void WinHoofd::inVerwerken() {
     const Datagram answer = receivedDatagram(state);
     logReceived(*this, answer);
+    answers::silenceOver(*this);
     for (const Route& route : routes) {
         if (route.command == answer.command) {
             route.handle(*this, answer.data);

@@ -5,6 +5,10 @@
 #include "exits/change_one.h"
 #include "exits/stopping.h"
 #include "exits/teach_all.h"
+#include "exits/upload.h"
+#include "link/owed_stops.h"
+
+#include <algorithm>
 
 namespace vek {
 namespace {
@@ -40,27 +44,58 @@ void readBackAnyway(WinHoofd& window, const Datagram& request) {
     answers::readBackReset(window, request.data.byte<ResetMode>(1).value_or(ResetMode::None));
 }
 
+void offerUploadAgain(WinHoofd& window, const Datagram&) {
+    offerRestOfUpload(window);
+}
+
 struct Step {
     Command request;
-    const Translated* said;                        // nothing where the step goes on regardless
+    const Translated* said = nullptr;              // a text of its own,
+    std::optional<Message> told = {};              // or one of the message table
     void (*goOn)(WinHoofd&, const Datagram&) = {}; // beyond what the text asks of the user
 };
+
+// A side of a change is saved only where a position shows the bridge inside its range, so the run asks
+// for one until it comes, or the run or the connection ends.
+void askPositionAgain(WinHoofd& window, const Datagram&) {
+    const ProgramState& state = window.state;
+    if (state.wijzigenAfritFlag && state.adjustingSide && takesOrders(state)) {
+        window.askFor({Command::Position});
+    }
+}
 
 // A table read stops where it stood; "Start wijzigen" waits for the next whole one.
 constexpr Step steps[] = {
     {Command::ExitTableRead, &tableUnreadText},
-    {Command::PositionSample, &notMeasuredText, endMeasurement},
+    {Command::PositionSample, &notMeasuredText, {}, endMeasurement},
     {Command::MotorSettings, &settingsUnreadText},
     {Command::DelaySettings, &settingsUnreadText},
-    {Command::FactoryReset, nullptr, readBackAnyway},
+    {Command::FactoryReset, nullptr, Message::ResetUnconfirmed, readBackAnyway},
+    {Command::ExitTableWrite, nullptr, Message::UploadIncomplete, offerUploadAgain},
     {Command::Version, &unansweredText},
     {Command::Status, &unansweredText},
+    {Command::Position, &unansweredText, {}, askPositionAgain},
 };
+
+std::string textOf(const WinHoofd& window, const Step& step) {
+    return step.told ? window.messageText(*step.told).toStdString() : step.said->in(window.state.Taal);
+}
+
+QString joined(const std::vector<std::string>& lines) {
+    QStringList texts;
+    for (const std::string& line : lines) {
+        texts.append(QString::fromStdString(line));
+    }
+    return texts.join('\n');
+}
 
 } // namespace
 
+// However many waits give up while the controller is silent, and on whichever ticks, the user is told once:
+// one box names what never came, and what is given up on later joins it while it is open.
 void WinHoofd::answersNeverCame(const std::vector<Datagram>& requests) {
-    QStringList texts;
+    Silence& silence = state.silence ? *state.silence : state.silence.emplace();
+    bool more = false;
     for (const Datagram& request : requests) {
         for (const Step& step : steps) {
             if (step.request != request.command) {
@@ -69,17 +104,27 @@ void WinHoofd::answersNeverCame(const std::vector<Datagram>& requests) {
             if (step.goOn != nullptr) {
                 step.goOn(*this, request);
             }
-            if (step.said != nullptr) {
-                const QString said = QString::fromUtf8(step.said->in(state.Taal));
-                if (!texts.contains(said)) {
-                    texts.append(said);
-                }
+            if (const std::string said = textOf(*this, step);
+                std::ranges::find(silence.said, said) == silence.said.end()) {
+                silence.said.push_back(said);
+                more = true;
             }
         }
     }
-    if (!texts.isEmpty()) {
-        showMessage(texts.join('\n'));
+    if (!more) {
+        return;
     }
+    // Once the user has closed the box, what it would have named is left unsaid: the line is as silent
+    // as the box said. Number 0 is no box's, for a box left out as one too many of its text.
+    if (silence.message) {
+        amendMessage(*silence.message, joined(silence.said));
+    } else {
+        silence.message = showMessage(joined(silence.said)).value_or(0);
+    }
+}
+
+void answers::silenceOver(WinHoofd& window) {
+    window.state.silence.reset();
 }
 
 } // namespace vek

@@ -16,6 +16,7 @@ void bridgePosition(WinHoofd& window, const Payload& data) {
         return;
     }
     ProgramState& state = window.state;
+    endWait(state, {Command::Position});
     state.wijzigAfritBrug = position->value();
     state.brugGraden = toDegrees(state.wijzigAfritBrug);
     window.canvasInStelling().update();
@@ -50,7 +51,7 @@ void exitTableEntry(WinHoofd& window, const Payload& data) {
     // During an upload the table holds what is to be written, and the controller's entry is the old one.
     // An entry that no read waits for, a late copy among them, is as doubtful. Either is listed, but
     // neither stored nor followed by the next.
-    if (uploading(window.state) || !endWait(window.state, {Command::ExitTableRead, data})) {
+    if (tableToWrite(window.state) || !endWait(window.state, {Command::ExitTableRead, data})) {
         return;
     }
     table[*number] = {position->value(), static_cast<ExitState>(*exitState)};

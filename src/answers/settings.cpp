@@ -14,6 +14,8 @@ void motorSettings(WinHoofd& window, const Payload& data) {
 void delaySettings(WinHoofd& window, const Payload& data) {
     if (showSettings(window, {Command::DelaySettings, data})) {
         endWait(window.state, {Command::DelaySettings});
+        // In tenths of a second.
+        window.state.delaysBeforeTurn = std::chrono::milliseconds(100 * (*data.byte(1) + *data.byte(2)));
     }
     window.state.bufferFlag = false;
 }
@@ -25,16 +27,18 @@ void readBackReset(WinHoofd& window, ResetMode mode) {
         requestSettings(window);
     }
     if (resetsExits(mode)) {
+        // The reset wrote every entry, over whatever a change still had to write.
+        supersedeChange(window.state);
         window.queueDatagram(Command::Position);
         readExitTable(window);
     }
 }
 
-// Reads back what was reset, once for the reset that was asked for.
+// The controller has reset what the answer names, whether or not a wait still expects it: it may come
+// after its wait gave up, or from the controller's own keys.
 void factoryReset(WinHoofd& window, const Payload& data) {
-    if (endWait(window.state, {Command::FactoryReset, data})) {
-        readBackReset(window, data.byte<ResetMode>(1).value_or(ResetMode::None));
-    }
+    endWait(window.state, {Command::FactoryReset, data});
+    readBackReset(window, data.byte<ResetMode>(1).value_or(ResetMode::None));
 }
 
 } // namespace vek::answers

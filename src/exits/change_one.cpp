@@ -154,8 +154,11 @@ void offerChangedSideAgain(WinHoofd& window) {
     } else {
         window.state.adjustingSide = true;
     }
-    // The range is checked again at the next position that comes.
+    // The range is checked again at the next position, which is asked for until it comes.
     window.tfWijzigAfritHuidig().showText({});
+    if (takesOrders(window.state)) {
+        window.askFor({Command::Position});
+    }
 }
 
 void takeBackChangeTurn(WinHoofd& window, const Datagram& turn) {

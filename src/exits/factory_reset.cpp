@@ -69,13 +69,15 @@ void WinHoofd::PbFabrieksInstelling_Action(BevelButton&) {
         return;
     }
     const ResetMode mode = chosenMode(*this);
+    // Sent once, since a second would reset again; the answer, or the end of its wait, reads back.
     askFor({Command::FactoryReset, {mode}});
+    // From here the sliders and the table show what the controller no longer has.
     if (resetsSettings(mode)) {
-        // From here the sliders show what the controller no longer has.
         forgetSettings();
     }
     if (resetsExits(mode)) {
         supersedeChange(state);
+        doubtExitTable(*this);
     }
     CboxFabriekMotor().setValue(false);
     CboxFabriekAfritten().setValue(false);

@@ -83,7 +83,8 @@ void WinHoofd::TimerBrug_Action(Timer&) {
     if (onlySettling(state) && uploading(state) && state.outBufferTeller > 0) {
         return; // following to rest doesn't hold up an entry of the upload
     }
-    if (!notePoll(state)) {
+    // Whatever ended the last reason to poll, the timer asks nothing without one.
+    if (!notePoll(state) || !pollingWanted(state)) {
         showBridgeMotion();
         if (!pollingWanted(state)) {
             return;

@@ -40,6 +40,21 @@ void followEnded(WinHoofd& window, const Ended& ended) {
     }
 }
 
+constexpr Translated neverSetOffText{"De VEk heeft de brug niet gedraaid.",
+                                     "The VEk did not turn the bridge.",
+                                     "Der VEk hat die Brücke nicht gedreht."};
+
+// The controller never set the bridge moving: the user hears of it, and the step that gave the order is
+// offered again, rather than the next side's save on the side that the bridge never left.
+void tellNeverSetOff(WinHoofd& window, const Ended& ended, const std::optional<Datagram>& turn) {
+    window.showMessage(neverSetOffText.in(window.state.Taal));
+    if (ended.move) {
+        takeBackTeachMove(window);
+    } else if (turn) {
+        takeBackChangeTurn(window, *turn);
+    }
+}
+
 } // namespace
 
 void showBridgeMotion(WinHoofd& window) {
@@ -107,7 +122,12 @@ void takeReport(WinHoofd& window, const Datagram& answer) {
 }
 
 void takePosition(WinHoofd& window, Position position) {
-    if (noteBridgeAt(window.state, position).any()) {
+    const std::optional<Datagram> turn = window.state.bridge.turnOrder;
+    const Ended ended = noteBridgeAt(window.state, position, window.services().clock.now());
+    if (ended.neverSetOff) {
+        tellNeverSetOff(window, ended, turn);
+    }
+    if (ended.any()) {
         showBridgeMotion(window);
     }
 }

@@ -32,12 +32,17 @@ bool shown(const ExitTable& table, const ChangeWrite& change) {
 
 } // namespace
 
-void readExitTable(WinHoofd& window) {
+void doubtExitTable(WinHoofd& window) {
     window.state.exitsReadInOrder = 0;
     offerChangeButtons(window);
-    // A read under way gives way to this one. While the table is uploaded, the upload's end reads it.
     endWaits(window.state, Command::ExitTableRead);
-    if (!uploading(window.state)) {
+}
+
+void readExitTable(WinHoofd& window) {
+    // A read under way gives way to this one. While the table holds what is to be written, the end of the
+    // upload reads it.
+    doubtExitTable(window);
+    if (!tableToWrite(window.state)) {
         window.askFor({Command::ExitTableRead, {firstExit}});
     }
 }

@@ -9,6 +9,9 @@
 // exits, which write every entry, supersede it.
 namespace vek {
 
+// The controller's table may have changed under the program: none of it counts as read, and a read under
+// way stops. "Start wijzigen" waits for the next whole one.
+void doubtExitTable(WinHoofd& window);
 // Starts a read at the first entry.
 void readExitTable(WinHoofd& window);
 

@@ -62,11 +62,13 @@ void showTeachSteps(WinHoofd& window) {
     const ProgramState& state = window.state;
     const bool moving = state.bridge.move;
     const bool free = teaching(state) && !uploading(state) && !moving && !measuring(state);
-    const bool saving = free && bridgeStands(state);
+    // Once an upload gave up, what was taught is in the table, and only its writing is left to do.
+    const bool saving = free && bridgeStands(state) && !state.uploadUnfinished;
     const bool redNext = halfTaught(state);
     window.PbAfritBewarenGroen().setEnabled(saving && !redNext && state.instellenAfritTeller <= slotCount);
     window.PbAfritBewarenRood().setEnabled(saving && redNext);
-    window.PbAfritGereed().setEnabled(free && !redNext && state.instellenAfritTeller > 1);
+    window.PbAfritGereed().setEnabled(
+        free && (state.uploadUnfinished || (!redNext && state.instellenAfritTeller > 1)));
     window.PbAfritNoodstop().setVisible(moving);
     window.PbAfritNoodstop().setEnabled(moving);
     window.PbAfritAnnuleren().setEnabled(teaching(state) && !uploading(state) && !moving);
@@ -145,6 +147,10 @@ void WinHoofd::PbAfritBewarenRood_Action(BevelButton&) {
 
 void WinHoofd::PbAfritGereed_Action(PushButton& button) {
     endOrdersBeforeStop();
+    if (state.uploadUnfinished) {
+        writeRestOfTable(*this);
+        return;
+    }
     endAveraging(state, Procedure::TeachAll);
     // What the run still had to give the controller would reach it among the upload's entries.
     endWaitsOf(state, Procedure::TeachAll);
@@ -159,6 +165,7 @@ void WinHoofd::PbAfritAnnuleren_Action(PushButton& button) {
     endOrdersBeforeStop();
     endAveraging(state, Procedure::TeachAll);
     state.InstelFase = TeachPhase::Idle;
+    state.uploadUnfinished = false;
     state.procedureJogRange.reset();
     // The stop goes first, so that the switch to the operating panel finds no jog left to stop.
     stopForCancel(*this);

@@ -36,6 +36,8 @@ void stopUpload(WinHoofd& window) {
 
 void finishUpload(WinHoofd& window) {
     stopUpload(window);
+    // The entries that went again went in the end.
+    window.Listbox1().setText({});
     window.state.InstelFase = TeachPhase::Idle;
     window.state.procedureJogRange.reset();
     window.ProgressBarAfritten().showValue(0);
@@ -49,6 +51,31 @@ void finishUpload(WinHoofd& window) {
 
 bool uploading(const ProgramState& state) {
     return state.uploadTeller != 0;
+}
+
+bool tableToWrite(const ProgramState& state) {
+    return uploading(state) || state.uploadUnfinished;
+}
+
+void offerRestOfUpload(WinHoofd& window) {
+    if (!uploading(window.state)) {
+        return;
+    }
+    stopUpload(window);
+    window.state.uploadUnfinished = true;
+    window.showTeachInstruction({{Message::UploadIncomplete}});
+    window.PbAfritGereed().show();
+    window.PbAfritAnnuleren().show();
+    showTeachSteps(window);
+}
+
+void writeRestOfTable(WinHoofd& window) {
+    window.state.uploadUnfinished = false;
+    window.state.timerDatagram37Flag = false;
+    window.showTeachInstruction({{Message::WritingExits}});
+    hideTeachControls(window);
+    WinHoofd::uploadAfritten();
+    offerChangeButtons(window);
 }
 
 void acknowledgeEntry(WinHoofd& window, int exitNumber) {
@@ -118,14 +145,10 @@ void WinHoofd::TimerDatagram37_Action(Timer&) {
         state.timerDatagram37Flag = true;
         uploadAfritten();
     } else {
-        // The run is over, since its controls went with the start of the upload. What the controller
-        // holds now is unknown until it has been read.
-        stopUpload(*this);
-        state.InstelFase = TeachPhase::Idle;
-        state.procedureJogRange.reset();
-        endWaitsOf(state, Procedure::TeachAll);
-        readExitTable(*this);
-        showMessage("Critical error save data");
+        // The controller holds the entries up to the last acknowledged, and the rest as they were. The
+        // run stays in teach mode with its table, so that Done can write the rest.
+        const int exitNumber = state.timerDatagram37Laatste;
+        answersNeverCame({{Command::ExitTableWrite, {exitNumber}}});
     }
 }
 

@@ -6,6 +6,14 @@
 namespace vek {
 
 bool uploading(const ProgramState& state);
+// The exit table holds what is to be written, rather than what the controller has: from the start of the
+// upload until its last entry is acknowledged, or the run is cancelled.
+bool tableToWrite(const ProgramState& state);
+
+// The upload gave up on an entry: Done is offered again, to write on from that entry, and so is Cancel.
+void offerRestOfUpload(WinHoofd& window);
+// Done of an upload that gave up.
+void writeRestOfTable(WinHoofd& window);
 
 // Goes on with the upload, if one runs and this is the entry that it waits for.
 void acknowledgeEntry(WinHoofd& window, int exitNumber);

@@ -56,6 +56,16 @@ constexpr MessageRow messages[] = {
       "Please note that Firmware of the VEk is not accurate. Vek version 2.08 or later is required! ",
       "Bitte beachten Sie, dass die Firmware von der VEk nicht korrekt ist. VEK Version 2.08 oder höher ist "
       "erforderlich!"}},
+    {Message::ResetUnconfirmed,
+     {"De VEk heeft de reset niet bevestigd. Wat de VEk nu bevat, wordt opnieuw gelezen.",
+      "The VEk did not confirm the reset. What the VEk holds now is read again.",
+      "Der VEk hat das Zurücksetzen nicht bestätigt. Was der VEk jetzt enthält, wird neu gelesen."}},
+    {Message::UploadIncomplete,
+     {"De afrittabel is niet volledig in de VEk geschreven. Druk op [Gereed] om de rest te schrijven, of op "
+      "[Annuleren].",
+      "The exit table was not written whole into the VEk. Press [Done] to write the rest, or [Cancel].",
+      "Die Tabelle der Gleisabgänge wurde nicht vollständig in den VEk geschrieben. Drücken Sie [Komplett], "
+      "um den Rest zu schreiben, oder [Annulieren]."}},
     {Message::ChangeIntro,
      {"Het wijzigen van een ingestelde afrit. Druk op [Start wijzigen] om te beginnen met het instellen.",
       "Changing an existing exit. Press [Start changing] to start setting",

@@ -10,14 +10,27 @@ namespace {
 
 constexpr int lastSample = 10;
 
-// The answers of a table read and of the samples carry the number that they answer, so that a stray one
-// for another number leaves the wait running. Any sample from the last up answers the last.
+// The answers of a table read and of the samples carry the number that they answer, and that of a reset
+// its mode, so that a stray one for another leaves the wait running. Any sample from the last up answers
+// the last.
 std::optional<int> numberOf(const Datagram& datagram) {
     const std::optional<int> number = datagram.data.byte(1);
     if (datagram.command == Command::PositionSample && number) {
         return std::min(*number, lastSample);
     }
-    return datagram.command == Command::ExitTableRead ? number : std::nullopt;
+    const bool numbered =
+        datagram.command == Command::ExitTableRead || datagram.command == Command::FactoryReset;
+    return numbered ? number : std::nullopt;
+}
+
+// An order that acts, such as a reset, is never sent again: a second would act again. Its answer is given
+// as long as a request's resends take, and then its step hears that it never came.
+bool actsOnce(const Datagram& request) {
+    return request.command == Command::FactoryReset;
+}
+
+std::chrono::milliseconds patienceFor(const Datagram& request) {
+    return actsOnce(request) ? answerPatience * (mostResends + 1) : answerPatience;
 }
 
 bool sameRequest(const Datagram& one, const Datagram& other) {
@@ -109,10 +122,10 @@ Overdue takeOverdue(ProgramState& state, std::chrono::microseconds now,
             return false;
         }
         // An order's wait ends as it reaches the port, so only a request's has a time of sending.
-        if (now - *wait.sentAt < answerPatience) {
+        if (now - *wait.sentAt < patienceFor(wait.request)) {
             return false;
         }
-        if (wait.resends == mostResends) {
+        if (wait.resends == mostResends || actsOnce(wait.request)) {
             due.givenUp.push_back(wait.request);
             return true;
         }

@@ -8,6 +8,7 @@
 
 // What the steps wait for, in one form. A request is asked with its wait, and its answer ends the wait; a
 // wait that runs out asks again, a few times, and then the step is told that the answer never came. An
+// order that acts, such as a reset, is never asked again: its wait is as long as those resends. An
 // order that must reach the controller waits the same way for the port to take it; one that a full queue
 // refused or a closed port swallowed goes again.
 //

@@ -3,6 +3,7 @@
 #include "link/owed_stops.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace vek {
@@ -11,8 +12,10 @@ namespace {
 // This many position answers in a row at one place, two seconds of polling, show a bridge that stands:
 // more than a slow jog under way ever gives.
 constexpr int answersAlikeAtRest = 10;
-// A turn or a move may wait for its start and bell delays before the bridge sets off, ten seconds at most.
-constexpr int answersAlikeBeforeStart = 75;
+int answersAlikeBeforeStart(const ProgramState& state, std::chrono::microseconds now) {
+    const bool waited = state.bridge.motionSince && now - *state.bridge.motionSince >= longestStart(state);
+    return waited ? 2 : std::numeric_limits<int>::max();
+}
 // A bridge this close to the exit that it was sent to, in positions, has arrived.
 constexpr int nearTarget = 10;
 // The answer 32 to a jog order or stop comes this soon after it left, or the line lost it.
@@ -125,11 +128,12 @@ bool motionRuns(const ProgramState& state) {
     return jogRuns(state) || state.bridge.turn || state.bridge.move;
 }
 
-void noteTurnStatus(ProgramState& state, const Payload& data, Ended& ended) {
+void noteTurnStatus(ProgramState& state, const Payload& data, Ended& ended, std::chrono::microseconds now) {
     BridgeMotion& bridge = state.bridge;
     const auto status = data.byte<TurntableStatus>(1);
     if (status == TurntableStatus::TurningRight || status == TurntableStatus::TurningLeft) {
         bridge.turn = true;
+        bridge.motionSince = now;
     } else if (status == TurntableStatus::Stopped || status == TurntableStatus::EmergencyStop) {
         // A turn that ends at its exit has come to rest there; one that an emergency stop ended may coast.
         const bool turned = std::exchange(bridge.turn, false);
@@ -213,8 +217,10 @@ bool onlySettling(const ProgramState& state) {
 
 bool noteOrderQueued(ProgramState& state, const Datagram& datagram) {
     BridgeMotion& bridge = state.bridge;
-    // A newer order ends a stop's resends, so that they never stop what it starts.
-    if (bridge.stopCheck && effectOf(datagram) != Effect::Asks && datagram != bridge.stopCheck->stop) {
+    // A newer motion or stop ends a stop's resends, so that they never stop what the user started after it.
+    const Effect effect = effectOf(datagram);
+    const bool newer = effect == Effect::Moves || (effect == Effect::Halts && !isCheckedStop(datagram));
+    if (bridge.stopCheck && newer) {
         bridge.stopCheck.reset();
     }
     if (state.averagingRun && isJogStart(datagram)) {
@@ -230,6 +236,7 @@ bool noteOrderQueued(ProgramState& state, const Datagram& datagram) {
         bridge.keyJogEnded = false;
     } else if (datagram.command == Command::TurnOrder) {
         bridge.turn = true;
+        bridge.turnOrder = datagram;
         const std::optional<int> exit = datagram.data.byte(2);
         bridge.turnTarget.reset();
         if (exit && *exit >= firstExit && *exit <= lastExit) {
@@ -239,6 +246,8 @@ bool noteOrderQueued(ProgramState& state, const Datagram& datagram) {
         bridge.move = true;
         bridge.moveHalted = false;
         bridge.moveStartAwaited = true;
+        const std::optional<ValueTriple> target = datagram.data.triple(1);
+        bridge.moveTarget = target ? std::optional<Position>(target->value()) : std::nullopt;
     } else if (datagram.command == Command::StopOrder) {
         // The operating panel's stops: whatever turned, the bridge is followed to rest.
         if (takesOrders(state)) {
@@ -276,7 +285,7 @@ void noteOrderDelivered(ProgramState& state, const Datagram& datagram, std::chro
         }
         bridge.stopCheck->sentAt = now;
         bridge.stopCheck->moving = false;
-    } else if (effectOf(datagram) != Effect::Asks) {
+    } else if (effectOf(datagram) == Effect::Moves) {
         bridge.stopCheck.reset();
     }
     if (datagram.command == Command::JogOrder) {
@@ -284,6 +293,9 @@ void noteOrderDelivered(ProgramState& state, const Datagram& datagram, std::chro
         bridge.jogDelivered = datagram != jogStop;
     } else if (datagram.command == Command::Position && datagram.data.count() > 0) {
         bridge.keyJogDelivered = datagram != keyJogStop;
+    }
+    if (datagram.command == Command::TurnOrder || datagram.command == Command::TurnToPosition) {
+        bridge.motionSince = now;
     }
     // Only what the bridge does from here on can show it standing.
     if (startsMotion(datagram)) {
@@ -303,7 +315,7 @@ Ended noteReport(ProgramState& state, const Datagram& answer, std::chrono::micro
         noteJogAnswer(state, answer.data, ended, now);
         break;
     case Command::TurnStatus:
-        noteTurnStatus(state, answer.data, ended);
+        noteTurnStatus(state, answer.data, ended, now);
         break;
     case Command::TurnToPosition:
         noteMoveAnswer(state.bridge, answer.data, ended);
@@ -317,7 +329,7 @@ Ended noteReport(ProgramState& state, const Datagram& answer, std::chrono::micro
     return ended;
 }
 
-Ended noteBridgeAt(ProgramState& state, Position position) {
+Ended noteBridgeAt(ProgramState& state, Position position, std::chrono::microseconds now) {
     BridgeMotion& bridge = state.bridge;
     Ended ended;
     bridge.pollsUnanswered = 0;
@@ -349,8 +361,18 @@ Ended noteBridgeAt(ProgramState& state, Position position) {
         bridge.turn = false;
         ended.turn = true;
     }
-    if (atOnePlace >= (bridge.seenMoving ? answersAlikeAtRest : answersAlikeBeforeStart)) {
+    // A move that stands where it was sent has ended there, as a turn at its exit does.
+    const bool atMoveTarget =
+        bridge.moveTarget && distanceBetween(*bridge.moveTarget, position) <= nearTarget;
+    if (bridge.move && atMoveTarget && atOnePlace >= 2) {
+        bridge.move = false;
+        bridge.moveHalted = false;
+        ended.move = true;
+    }
+    if (atOnePlace >= (bridge.seenMoving ? answersAlikeAtRest : answersAlikeBeforeStart(state, now))) {
+        const bool running = bridge.turn || (bridge.move && !bridge.moveHalted);
         turnAndMoveOver(bridge, ended);
+        ended.neverSetOff = running && !bridge.seenMoving;
     }
     ended.foundAtRest = ended.jog || ended.keyJog || ended.turn || ended.move;
     return ended;
@@ -369,11 +391,16 @@ bool notePoll(ProgramState& state) {
         Ended ended;
         turnAndMoveOver(bridge, ended);
         bridge.settling.reset();
-        bridge.stopCheck.reset();
+        // A stop whose arrival a mute line couldn't show stays unconfirmed, and goes again before a
+        // disconnect or once positions show the bridge moving.
         bridge.pollsUnanswered = 0;
         return false;
     }
     return true;
+}
+
+std::chrono::milliseconds longestStart(const ProgramState& state) {
+    return state.delaysBeforeTurn ? *state.delaysBeforeTurn + startMargin : startUnknown;
 }
 
 StopDue takeStopDue(ProgramState& state, std::chrono::microseconds now) {

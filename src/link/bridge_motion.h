@@ -48,6 +48,9 @@ struct Ended {
     bool move = false;
     bool settled = false;     // the bridge that was followed stands
     bool foundAtRest = false; // the positions showed the bridge standing, so no following is needed
+    // The turn or move never set off: the positions showed the bridge where it stood for longer than the
+    // controller's delays before a turn allow.
+    bool neverSetOff = false;
 
     // A stopped jog, and a turn that an emergency stop ended, may coast; a move ends where it was sent.
     bool mayCoast() const { return (jog || keyJog || turn) && !foundAtRest; }
@@ -59,7 +62,14 @@ Ended noteReport(ProgramState& state, const Datagram& answer, std::chrono::micro
 
 // An answer 30. The bridge that several answers in a row show at one place stands, whatever still runs by
 // the record: the controller's word of an end may have been lost.
-Ended noteBridgeAt(ProgramState& state, Position position);
+Ended noteBridgeAt(ProgramState& state, Position position, std::chrono::microseconds now);
+
+// A turn or a move sets off only after the start and bell delays that the controller reported, and is
+// given this long beyond them; while they are unknown, this long in all. A bridge that the positions show
+// where it stood after that never set off.
+constexpr std::chrono::milliseconds startMargin{5000};
+constexpr std::chrono::milliseconds startUnknown{15000};
+std::chrono::milliseconds longestStart(const ProgramState& state);
 
 // A stop whose word hasn't come while the bridge is still seen moving this long after it left goes again,
 // this many times; the controller's word, a bridge seen standing, or any newer order ends that.
@@ -75,7 +85,7 @@ StopDue takeStopDue(ProgramState& state, std::chrono::microseconds now);
 // Starts the following to rest.
 void followToRest(ProgramState& state);
 // One more tick of the polling. False once so many polls went unanswered that nothing can be told of the
-// bridge: what runs by the record is then given up, and a stop's resends with it.
+// bridge: what runs by the record is then given up.
 bool notePoll(ProgramState& state);
 
 // The connection ended: no answer of it comes any more, and a turn or move of it is over for the program;

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace vek {
@@ -68,11 +69,15 @@ struct BridgeMotion {
     // A turn to an exit: from its order, or the controller's word that it turns, to its word that it stopped.
     bool turn = false;
     std::optional<Position> turnTarget; // where the table puts the exit that the program turns to
+    std::optional<Datagram> turnOrder;  // the last turn order, for the step that gave it
     // The program's own move between the two sides of an exit being taught: from its order to the
     // controller's word that it ended. Halted: its emergency stop was sent.
     bool move = false;
     bool moveHalted = false;
     bool moveStartAwaited = false; // its order has had no answer yet, so a 36 [moving] may still be its own
+    std::optional<Position> moveTarget;
+    // When the last turn or move was sent or reported: it has the controller's delays to set off.
+    std::optional<std::chrono::microseconds> motionSince;
     // After a stop the bridge may still coast: its position is asked until two answers agree.
     std::optional<Settling> settling;
     // Position answers in a row that showed the bridge where the one before did.
@@ -92,6 +97,13 @@ struct Wait {
     std::optional<Procedure> owner; // whose run it belongs to; the run's end ends the wait
     std::optional<std::chrono::microseconds> sentAt; // when it last reached the port; nothing until then
     int resends = 0;
+};
+
+// A silence of the controller that the user has been told of, from the first request given up on until the
+// next answer on that connection: what else is given up on meanwhile joins the message that tells of it.
+struct Silence {
+    std::optional<int> message;    // the box, until the user closes it
+    std::vector<std::string> said; // its lines, as they were said
 };
 
 struct AveragingRun {
@@ -142,7 +154,10 @@ struct ProgramState {
     // The motion orders of a run that a stop or the end of a connection dropped before they left. The run
     // takes them back and offers the step that gave them again.
     std::vector<Wait> motionsUndone;
+    std::optional<Silence> silence;
 
+    // The start and bell delays that the controller reported: a turn sets off only after them.
+    std::optional<std::chrono::milliseconds> delaysBeforeTurn;
     // Motor and delay settings: which of the two answers came on this connection with all their bytes.
     bool motorSettingsRead = false;
     bool delaySettingsRead = false;
@@ -197,6 +212,7 @@ struct ProgramState {
     std::int32_t timerDatagram37Teller = 0;  // how often it was sent again
     bool timerDatagram37Flag = false;        // the next send is such a resend
     bool uploadPaused = false;               // the end of a connection holds the upload up
+    bool uploadUnfinished = false;           // it gave up, and waits for Done to write on
 
     // Changing one exit
     bool wijzigenAfritFlag = false; // the procedure runs

@@ -39,6 +39,8 @@ enum class Message {
     ChangeGreenSide = 15,
     ChangeRedSide = 16,
     ChangeFinish = 17,
+    ResetUnconfirmed = 18,
+    UploadIncomplete = 19,
 };
 
 // What an instruction label says: message texts joined by a blank, or a text of its own.

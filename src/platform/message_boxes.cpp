@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+#include <algorithm>
+
 namespace vek {
 namespace {
 
@@ -10,23 +12,38 @@ constexpr int maxPendingPerText = 2;
 
 } // namespace
 
-void MessageBoxes::show(const QString& text) {
-    if (pending_.count(text) < maxPendingPerText) {
-        pending_.append(text);
-        if (pending_.size() == 1) {
-            openFirst();
-        }
+std::optional<int> MessageBoxes::show(const QString& text) {
+    if (std::ranges::count(pending_, text, &Pending::text) >= maxPendingPerText) {
+        return std::nullopt;
     }
+    pending_.push_back({++lastNumber_, text});
+    if (pending_.size() == 1) {
+        openFirst();
+    }
+    return lastNumber_;
+}
+
+bool MessageBoxes::amend(int number, const QString& text) {
+    const auto message = std::ranges::find(pending_, number, &Pending::number);
+    if (message == pending_.end()) {
+        return false;
+    }
+    message->text = text;
+    if (message == pending_.begin() && shown_) {
+        shown_->setText(text);
+    }
+    return true;
 }
 
 void MessageBoxes::openFirst() {
-    auto* box = new QMessageBox(QMessageBox::Warning, window_.windowTitle(), pending_.first(),
+    auto* box = new QMessageBox(QMessageBox::Warning, window_.windowTitle(), pending_.front().text,
                                 QMessageBox::Ok, &window_);
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    shown_ = box;
     const auto showNext = [this] {
-        pending_.removeFirst();
-        if (!pending_.isEmpty()) {
+        pending_.erase(pending_.begin());
+        if (!pending_.empty()) {
             openFirst();
         }
     };

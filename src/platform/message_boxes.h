@@ -1,7 +1,12 @@
 #pragma once
 
 #include <QObject>
-#include <QStringList>
+#include <QPointer>
+
+#include <optional>
+#include <vector>
+
+class QMessageBox;
 
 namespace vek {
 
@@ -11,13 +16,23 @@ class MessageBoxes : public QObject {
 public:
     explicit MessageBoxes(QWidget& window) : window_(window) {}
 
-    void show(const QString& text);
+    // The number by which the message can be amended, unless it was left out as one too many.
+    std::optional<int> show(const QString& text);
+    // Gives a message that waits or is on the screen another text. False once the user has closed it.
+    bool amend(int number, const QString& text);
 
 private:
+    struct Pending {
+        int number;
+        QString text;
+    };
+
     void openFirst();
 
     QWidget& window_;
-    QStringList pending_; // the first is on the screen
+    std::vector<Pending> pending_; // the first is on the screen
+    QPointer<QMessageBox> shown_;
+    int lastNumber_ = 0;
 };
 
 } // namespace vek

@@ -46,7 +46,9 @@ public:
     const Services& services() const { return services_; }
     const ArrowKeys& arrowKeys() const { return arrowKeys_; }
     ArrowKeys& arrowKeys() { return arrowKeys_; }
-    void showMessage(const QString& text) { messageBoxes_.show(text); }
+    // Queued behind the boxes that are open; the number lets it be amended until the user closes it.
+    std::optional<int> showMessage(const QString& text) { return messageBoxes_.show(text); }
+    bool amendMessage(int number, const QString& text) { return messageBoxes_.amend(number, text); }
 
 protected:
     void setContentSize(QSize size);

@@ -24,16 +24,23 @@ public:
     std::vector<Milliseconds> writeTimes; // of each write, on `clock`, as it reached the line
     // Runs in each write before the bytes reach the line, as when the program is held up there.
     std::function<void()> whileWriting;
+    // How many bytes reached the program's end, and how often the port was opened or closed.
+    std::size_t bytesDelivered = 0;
+    int portChanges = 0;
 
     QStringList portNames() override { return ports; }
     bool open(const QString& portName, int baud) override {
         if (!busy && !isOpen() && baud == 19200) {
             openPort = portName;
+            ++portChanges;
             return true;
         }
         return false;
     }
-    void close() override { openPort.clear(); }
+    void close() override {
+        portChanges += isOpen() ? 1 : 0;
+        openPort.clear();
+    }
     bool isOpen() const override { return !openPort.isEmpty(); }
     void discardInput() override {
         if (isOpen()) {
@@ -59,6 +66,7 @@ public:
     }
 
     void deliver(const Bytes& bytes) {
+        bytesDelivered += bytes.size();
         waiting_.insert(waiting_.end(), bytes.begin(), bytes.end());
         if (isOpen()) {
             dataAvailable.raise();

@@ -87,18 +87,17 @@ TEST_F(Answers, SettingsMoveTheSlidersWithinTheirRanges) {
     EXPECT_EQ(settings(), "70% 100% 10 0% 2s 1khz 0.1s 2s 3.3s 12.7s");
 }
 
-// Only the answer to the reset that was asked for reads back what it reset, and only once.
-TEST_F(Answers, AFactoryResetIsReadBack) {
+// The controller has reset what an answer 53 names, whether the program asked for it or not.
+TEST_F(Answers, EveryAnswerToAResetReadsBackWhatItNames) {
     connectByHand();
-    answer(53, {3});
-    EXPECT_EQ(sent(), "") << "unasked";
-    for (int mode = 0; const char* requests : {"", "51[] 52[]", "30[] 31[1]", "51[] 52[] 30[] 31[1]"}) {
+    for (const auto& [mode, requests] :
+         {std::pair(0, ""), {1, "51[] 52[]"}, {2, "30[] 31[1]"}, {3, "51[] 52[] 30[] 31[1]"}, {4, ""}}) {
+        answer(53, {mode});
+        EXPECT_EQ(sent(), requests) << "unasked " << mode;
         window->askFor({Command::FactoryReset, {mode}});
         EXPECT_EQ(sent(), "53[" + std::to_string(mode) + "]");
         answer(53, {mode});
-        EXPECT_EQ(sent(), requests) << mode;
-        answer(53, {mode++});
-        EXPECT_EQ(sent(), "") << "a copy";
+        EXPECT_EQ(sent(), requests) << "asked " << mode;
     }
 }
 

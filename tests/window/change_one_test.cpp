@@ -219,8 +219,10 @@ TEST_F(ChangeOne, WaitsWhileTheWholeTableIsWritten) {
     teachOneAndPressDone();
     EXPECT_FALSE(startOffered());
     run(7s);
-    EXPECT_EQ(dismissMessages(), QStringList{"Critical error save data"});
-    EXPECT_FALSE(startOffered()) << "the upload has failed, and the table is read back";
+    EXPECT_EQ(dismissMessages(), QStringList{window->messageText(Message::UploadIncomplete)});
+    EXPECT_FALSE(startOffered()) << "the upload has given up, and its rest waits for Done";
+    click(window->PbAfritAnnuleren());
+    EXPECT_FALSE(startOffered()) << "the run is cancelled, and the table is read back";
     answerExitTable();
     EXPECT_TRUE(startOffered());
     EXPECT_THAT(sent(), testing::Not(testing::HasSubstr("38[")));

@@ -104,6 +104,18 @@ TEST_F(Platform, MessageBoxesQueueUpWhileTheLinkGoesOn) {
     EXPECT_EQ(dismissMessages().join(' '), "two") << "a double click closes one box only";
 }
 
+// A message can be given more to say, on the screen or while it waits, until the user has closed it.
+TEST_F(Platform, AMessageIsAmendedUntilItIsClosed) {
+    const std::optional<int> shown = window->showMessage("one");
+    const std::optional<int> waiting = window->showMessage("two");
+    ASSERT_TRUE(shown && waiting);
+    EXPECT_TRUE(window->amendMessage(*shown, "one\nand more"));
+    EXPECT_TRUE(window->amendMessage(*waiting, "two\nand more"));
+    EXPECT_EQ(dismissMessages(), (QStringList{"one\nand more", "two\nand more"}));
+    EXPECT_FALSE(window->amendMessage(*shown, "one again"));
+    EXPECT_EQ(dismissMessages(), QStringList{}) << "an amended message that was closed opens no box";
+}
+
 TEST_F(Platform, ReturnPressesOnlyTheDefaultButtonThatHasTheFocus) {
     connectByHand();
     answerExitTable();

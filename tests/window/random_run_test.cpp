@@ -1,8 +1,11 @@
 #include "exits/upload.h"
+#include "link/bridge_motion.h"
 #include "tests/support/window_test.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPointer>
 
 #include <deque>
 #include <iostream>
@@ -34,7 +37,8 @@ constexpr Milliseconds tick = 10ms;
 constexpr Milliseconds longestRest = 3s;
 // A turn that the controller reports may wait this long for its start and bell delays, and the polling
 // with it, though the bridge never sets off.
-constexpr Milliseconds longestTurnStart = 16s;
+// Beyond the program's own wait for a turn to set off: the polls that find it standing, and a frame or two.
+constexpr Milliseconds turnStartGrace = 2s;
 // Ten samples, with room for other traffic between them, and a frame for each that waits ahead of them:
 // a save that nothing disturbs takes no longer.
 constexpr Milliseconds longestSave = 3s;
@@ -66,6 +70,7 @@ struct Watch {
     bool uploadRuns = false;   // from the first 37 to the 40 that ends the upload, or its failure
     bool disconnected = false; // from a 2 to the next 1
     int changesAllowed = 0;
+    int resetsAllowed = 0; // one for each press of RESET
     std::map<int, int> uploadedStates;
     std::set<std::string> writtenByDone;
     std::map<int, int> counts;
@@ -117,6 +122,8 @@ struct Watch {
             EXPECT_TRUE(numbers[1] >= 1 && numbers[1] <= 48 && numbers[2] < 64)
                 << frame << " is out of range";
         }
+        // A second reset would reset again, whatever became of the answer to the first.
+        EXPECT_TRUE(numbers[0] != 53 || resetsAllowed-- > 0) << frame << " goes again for one press of RESET";
         if (numbers[0] == 37) {
             const int slotState = uploadedStates.try_emplace(numbers[1] % 24, numbers[5]).first->second;
             EXPECT_EQ(numbers[5], slotState) << frame << " is of an exit with one side measured";
@@ -147,6 +154,11 @@ protected:
         };
         watch = {.uploadedStates = {}, .writtenByDone = {}, .counts = watch.counts};
         stoppedAt.reset();
+        silenceLeft.reset();
+        turnCutOff = false;
+        lastBox = nullptr;
+        boxOnTick = false;
+        silencedConnection = -1;
         buttons = window->centralWidget()->findChildren<QAbstractButton*>();
         buttons.removeIf([](const QWidget* button) { return button->objectName().isEmpty(); });
         // From a line that lets procedures run to their end, to one that floods the queue.
@@ -167,7 +179,7 @@ protected:
         strikesSeen = controller.line.struck();
         sinceMessage = longestWait;
         restFor = {};
-        claimedTurnPolls = 0;
+        turnClaimedAt.reset();
         restPolls = 0;
         startOwed = {};
         settingsOwed = {};
@@ -175,6 +187,10 @@ protected:
     }
 
     void step() {
+        noteBoxOfStep();
+        if (rare() % 1500 == 0) {
+            resetSomething();
+        }
         // Nothing but time while a turn's polling is watched, so that only the program can end it.
         if (turnPolling) {
             pass(100ms);
@@ -199,6 +215,8 @@ protected:
     }
 
     void letGoAndDrain() {
+        controller.line.recover();
+        silenceLeft.reset();
         letGo();
         for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right}) {
             QTest::keyRelease(window.get(), key);
@@ -234,11 +252,21 @@ private:
     std::string history() {
         std::ostringstream out;
         const BridgeMotion& bridge = state().bridge;
-        out << "\n  record: jog " << bridge.jog.has_value() << ", ended " << bridge.jogEnded << ", turn "
-            << bridge.turn << ", move " << bridge.move << ", following " << bridge.settling.has_value()
-            << ", stop checked " << bridge.stopCheck.has_value() << "; controller at "
-            << controller.bridge.position() << (controller.bridge.moving() ? ", moving" : "")
-            << "; angle field " << window->tfWijzigAfritHuidig().text().toStdString() << "\n  last:";
+        out << "\n  record: jog " << bridge.jog.has_value() << ", reported " << bridge.jogReported
+            << ", alike " << bridge.answersAlike << ", unanswered " << bridge.pollsUnanswered << ", key "
+            << state().toetsIngedrukt << "/" << bridge.keyJogEnded << ", ended " << bridge.jogEnded
+            << ", turn " << bridge.turn << ", move " << bridge.move << ", following "
+            << bridge.settling.has_value() << ", stop checked " << bridge.stopCheck.has_value()
+            << "; controller at " << controller.bridge.position()
+            << (controller.bridge.moving() ? ", moving" : "") << (controller.line.silent() ? ", silent" : "")
+            << (serial.isOpen() ? "" : ", port closed") << ", waits " << state().waits.size()
+            << ", adjusting " << state().adjustingSide << ", changing " << state().wijzigenAfritFlag
+            << ", program at " << state().wijzigAfritBrug << ", bytes in " << serial.bytesDelivered
+            << "; angle field " << window->tfWijzigAfritHuidig().text().toStdString() << "\n  waiting:";
+        for (const Wait& wait : state().waits) {
+            out << ' ' << describe(wait.request) << (wait.untilDelivered ? " (kept)" : "");
+        }
+        out << "\n  last:";
         for (const std::string& event : events) {
             out << ' ' << event;
         }
@@ -322,7 +350,7 @@ private:
             run(std::min(left, tick));
             const Bytes bytes = takeSent();
             // A connection starts with the controller's answer, before anything of it is sent.
-            watch.connection += std::exchange(connectedBefore, state().KWPopen) ? 0 : state().KWPopen ? 1 : 0;
+            seeConnection();
             const std::vector<std::string> tickFrames = readFrames(bytes);
             for (const std::string& frame : tickFrames) {
                 seeFrame(frame);
@@ -343,7 +371,28 @@ private:
         }
     }
 
+    // A stray answer may connect between two ticks, so this is looked at before each press is recorded too.
+    void seeConnection() {
+        if (std::exchange(connectedBefore, state().KWPopen) != state().KWPopen) {
+            remember(state().KWPopen ? "(connected)" : "(connection ended)");
+            watch.connection += state().KWPopen ? 1 : 0;
+        }
+    }
+
+    // The program gives a turn its start and bell delays and some seconds more to set off.
+    void claimTurnStart() { turnClaimedAt = clock.now(); }
+
+    // Against the delays as the program knows them now: an answer 52 may change them meanwhile.
+    bool turnClaimed() {
+        return turnClaimedAt && clock.now() < *turnClaimedAt + longestStart(state()) + turnStartGrace;
+    }
+
     void seeFrame(const std::string& frame) {
+        // A turn or move waits for the controller's start and bell delays, and the polling with it, though
+        // the controller may never set it off.
+        if (frame.starts_with("5[") || frame.starts_with("36[")) {
+            claimTurnStart();
+        }
         watch.see(frame);
         remember(frame);
         if (frame == "32[0,0]") {
@@ -360,8 +409,9 @@ private:
     void seeTick(const std::vector<std::string>& frames) {
         const sim::FaultyLine& line = controller.line;
         const bool struck = line.struck() != std::exchange(strikesSeen, line.struck());
-        quietFor = struck || line.holdsBack() || line.hungUp() ? 0ms : quietFor + tick;
+        quietFor = struck || line.holdsBack() || line.hungUp() || line.silent() ? 0ms : quietFor + tick;
         sinceMessage = QApplication::activeModalWidget() != nullptr ? 0ms : sinceMessage + tick;
+        seeSilence();
         if (!window->isVisible()) {
             return;
         }
@@ -376,7 +426,50 @@ private:
             upload ? longestUpload : longestRead, upload ? " while the table is uploaded" : "");
         owe(settingsOwed, connected() ? &window->vekButtonBewaarInstellingen() : nullptr, longestStall);
         // A turn that the controller reported holds the saves until it is found to have ended.
-        owe(stepOwed, claimedTurnPolls > 0 ? nullptr : stepButton(), longestStall);
+        // A new connection doesn't follow a turn that the end of the last one cut off, so a change whose
+        // turn was cut off may show the bridge where it was then: its user jogs, or cancels.
+        turnCutOff = state().wijzigenAfritFlag && (turnCutOff || (controller.turns() && !state().KWPopen));
+        owe(stepOwed, turnClaimed() || turnCutOff ? nullptr : stepButton(), longestStall);
+    }
+
+    // A box opened by what the user did, or by what the run put on the line, is none of a silence's.
+    void noteBoxOfStep() {
+        if (QWidget* box = QApplication::activeModalWidget(); box != nullptr && box != lastBox) {
+            lastBox = box;
+            bytesAtBox = serial.bytesDelivered;
+            portChangesAtBox = serial.portChanges;
+            boxOnTick = false;
+        }
+    }
+
+    bool nothingHeardSinceBox() const {
+        return serial.bytesDelivered == bytesAtBox && serial.portChanges == portChangesAtBox;
+    }
+
+    // However many waits give up while the controller says nothing, one box tells of it: a second that
+    // opens on a tick, with not a byte heard since the first on the same connection, tells of the same
+    // silence. The controller that the run silenced speaks again after a while.
+    void seeSilence() {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box != nullptr && box != lastBox) {
+            const bool sameSilence = boxOnTick && nothingHeardSinceBox();
+            const auto* message = qobject_cast<QMessageBox*>(box);
+            EXPECT_FALSE(sameSilence) << "a second box for one silence: "
+                                      << qPrintable(message != nullptr ? message->text() : QString());
+            boxOnTick = true;
+            lastBox = box;
+            bytesAtBox = serial.bytesDelivered;
+            portChangesAtBox = serial.portChanges;
+        }
+        if (controller.line.silent()) {
+            silencedConnection = serial.portChanges;
+        }
+        if (silenceLeft && (*silenceLeft -= tick) <= 0ms) {
+            controller.line.recover();
+            silenceLeft.reset();
+        } else if (!silenceLeft && controller.line.silent()) {
+            silenceLeft = 1s * (2 + rare() % 12);
+        }
     }
 
     // A bridge that rests needs no polling, once what the program was told of it has been followed.
@@ -392,13 +485,13 @@ private:
         const Milliseconds rested = std::min(restFor, quietFor);
         const bool polling = window->TimerBrug().mode() != Timer::Mode::Off;
         const int polls = polling ? static_cast<int>(std::ranges::count(frames, "30[]")) : 0;
-        claimedTurnPolls = polling ? std::max(0, claimedTurnPolls - polls) : 0;
         // Counted in requests rather than time, since a busy queue holds each of them up.
         // The run disturbs the line between ticks, so a rest that starts again has lasted one tick.
         restPolls = (rested > tick ? restPolls : 0) + (rested > 0ms ? polls : 0);
-        if (restPolls > longestRest / pollPeriod && claimedTurnPolls == 0) {
+        if (restPolls > longestRest / pollPeriod && !turnClaimed()) {
             ADD_FAILURE() << "the position was asked " << restPolls << " times in " << rested.count()
-                          << " ms after the bridge came to rest, with nothing running and a quiet line";
+                          << " ms after the bridge came to rest, with nothing running and a quiet line"
+                          << history();
             restFor = {};
             restPolls = 0;
         }
@@ -415,8 +508,12 @@ private:
             return;
         }
         owed.unusable += tick;
+        // A read that gave up in a silence of the controller waits for the user, who was told of the silence
+        // in one box that the read joined, closed or not: "Lees instellingen", or a new connection. A step
+        // that gave up is offered again all the same.
+        const bool leftToUser = &owed != &stepOwed && silencedConnection == serial.portChanges;
         const Milliseconds stalled = std::min(owed.unusable, quietFor);
-        if (stalled > longest && sinceMessage > stalled) {
+        if (stalled > longest && sinceMessage > stalled && !leftToUser) {
             ADD_FAILURE() << qPrintable(button->objectName()) << " has been unusable for " << stalled.count()
                           << " ms of a quiet line" << during << ", and nothing was said" << history();
             owed.unusable = {};
@@ -464,6 +561,10 @@ private:
             return nullptr;
         }
         if (now.InstelFase == TeachPhase::Running && !uploading(now)) {
+            // An upload that gave up has Done write the rest.
+            if (now.uploadUnfinished) {
+                return &window->PbAfritGereed();
+            }
             if (now.instelAfrit.at(now.instellenAfritTeller).green.taught()) {
                 return &window->PbAfritBewarenRood();
             }
@@ -638,7 +739,7 @@ private:
         tableKnown &= std::ranges::find(bytes, Byte{31}) == bytes.end();
         quietFor = {};
         if (command == 10 && !data.empty() && (data[0] == 1 || data[0] == 2)) {
-            claimedTurnPolls = longestTurnStart / pollPeriod;
+            claimTurnStart();
         }
         const QString angle = window->tfWijzigAfritHuidig().text();
         remember("stray " + std::to_string(command) + testing::PrintToString(data));
@@ -699,8 +800,9 @@ private:
             deliverStray(noise, command, data);
         } else if (kind < 99) {
             using enum sim::Fault;
-            controller.line.inject(pick(std::array{Lose, Repeat, Shorten, Corrupt, Delay}),
-                                   static_cast<Command>(command));
+            // Now and then the controller falls silent at that answer instead, for some seconds.
+            const sim::Fault fault = pick(std::array{Lose, Repeat, Shorten, Corrupt, Delay});
+            controller.line.inject(rare() % 8 == 0 ? FallSilent : fault, static_cast<Command>(command));
             tableKnown &= command != 31;
         } else if (below(10) == 0) {
             serial.unplug();
@@ -737,6 +839,19 @@ private:
             click(*pick(
                 std::array{&window->CanvasDuits(), &window->CanvasEngels(), &window->CanvasNederlands()}));
         }
+    }
+
+    // A reset now and then, with the code typed in, whose answer the line may lose or hold back.
+    void resetSomething() {
+        const unsigned what = rare();
+        window->CboxFabriekMotor().setValue(what % 3 != 1);
+        window->CboxFabriekAfritten().setValue(what % 3 != 0);
+        window->tfFabrieksInstellingenVerificatie().showText("739");
+        if (const unsigned fault = what / 3 % 4; fault < 2) {
+            controller.line.delay = 100ms * (what / 12 % 60);
+            controller.line.inject(fault == 0 ? sim::Fault::Lose : sim::Fault::Delay, Command::FactoryReset);
+        }
+        clickIfUsable(window->PbFabrieksInstelling());
     }
 
     // Each of these must stop a jog that runs, and none would often meet one by chance.
@@ -853,7 +968,7 @@ private:
         if (!button.isEnabled() || !button.isVisibleTo(button.parentWidget())) {
             return;
         }
-        remember("click " + button.objectName().toStdString());
+        remember("click " + button.objectName().toStdString() + (state().KWPopen ? "" : " (not connected)"));
         // The user finds it on its page first.
         if (!button.isVisible()) {
             reveal(button);
@@ -867,6 +982,7 @@ private:
         seePress(button);
         watch.uploadAllowed |= &button == &window->PbAfritGereed();
         watch.changesAllowed += &button == &window->PbAfritWijzigGereed() ? 2 : 0;
+        watch.resetsAllowed += &button == &window->PbFabrieksInstelling() ? 1 : 0;
         if (&button == &window->VekPushBInstel() || &button == &window->VekPushBInstel4()) {
             held = &button;
             press(button);
@@ -884,6 +1000,7 @@ private:
 
     // Which presses stop the bridge, and which may set it moving, for the watch of what leaves after them.
     void seePress(const QAbstractButton& button) {
+        seeConnection();
         const std::string name = button.objectName().toStdString();
         static const std::set<std::string> stops{
             "vekPbNoodstop",    "PbAfritNoodstop", "PbAfritWijzigNoodstop",  "VekPushBInstelStop",
@@ -906,6 +1023,7 @@ private:
     }
 
     void sawMotionPress() {
+        seeConnection();
         watch.stopPressed = false;
         watch.motionPressConnection = watch.connection;
         stoppedAt.reset();
@@ -969,12 +1087,20 @@ private:
     std::optional<Microseconds> stoppedAt; // the last stop pressed, while the line was heard
     std::deque<std::string> events;        // the last frames sent, clicks and strays, for history()
     std::size_t framesTimed = 0;
+    bool turnCutOff = false;    // the change that runs had its turn cut off by the end of a connection
+    QPointer<QWidget> lastBox;  // the last message box seen to open
+    bool boxOnTick = false;     // it opened on a tick of the clock, not at what the user or the run did
+    std::size_t bytesAtBox = 0; // what the program had heard when it opened
+    int portChangesAtBox = 0;
+    int silencedConnection = -1;             // the port's number of changes while the controller was silent
+    std::optional<Milliseconds> silenceLeft; // until the silenced controller speaks again
     Milliseconds quietFor{}; // since the run last disturbed the line, or a fault struck an answer
     int strikesSeen = 0;
     Milliseconds sinceMessage{}; // since a message box was last open
     Milliseconds restFor{};      // since the bridge came to rest, with nothing on its way to move it
     int restPolls = 0;           // position requests of the polling since then
-    int claimedTurnPolls = 0;    // a stray report of a turn may keep the polling this much longer
+    // A turn that was ordered or reported then keeps the polling for a while, though it may never set off.
+    std::optional<Microseconds> turnClaimedAt;
     Owed startOwed;
     Owed settingsOwed;
     Owed stepOwed;
@@ -996,10 +1122,14 @@ public:
         random.seed(seed + (GTEST_FLAG_GET(shuffle)
                                 ? static_cast<unsigned>(testing::UnitTest::GetInstance()->random_seed())
                                 : 0U));
+        rare.seed(seed ^ 0x5eedU);
     }
 
 private:
     std::mt19937 random;
+    // The silences and the resets draw from a stream of their own, so that they leave the rest of the run
+    // as it was up to the first of them.
+    std::mt19937 rare;
 };
 
 TEST_F(RandomRun, KeepsEveryPromiseOnABadLine) {

@@ -295,6 +295,8 @@ TEST_F(TeachAll, TheUploadSurvivesABadLine) {
     EXPECT_EQ(occurrences(frames, "37["), 48 + 12);
     EXPECT_EQ(controller.memory.exits, computeExitTable(state().instelAfrit).table);
     EXPECT_EQ(dismissMessages().size(), 0);
+    EXPECT_EQ(window->Listbox1().model()->headerData(0, Qt::Horizontal).toString(), "")
+        << "every entry that went again arrived";
 }
 
 TEST_F(TeachAll, OnlyTheAwaitedAcknowledgementDrivesTheUpload) {
@@ -328,13 +330,20 @@ TEST_F(TeachAll, WithoutAcknowledgementTheUploadGivesUpAfterSixResends) {
               "Datagram37 niet ontvangen voor afrit:1");
     EXPECT_EQ(rowsOf(list), rows) << "the note replaces no row, selected or not";
     run(1ms);
-    EXPECT_EQ(dismissMessages(), QStringList{"Critical error save data"});
+    EXPECT_EQ(
+        dismissMessages(),
+        QStringList{"De afrittabel is niet volledig in de VEk geschreven. Druk op [Gereed] om de rest te "
+                    "schrijven, of op [Annuleren]."});
 
     answer(37, {1});
     run(900ms);
-    EXPECT_EQ(sent(), "31[1]") << "only the read of what the controller holds now";
-    answer(31, {1, 0, 0, 0, 0});
-    EXPECT_EQ(sent(), "31[2]") << "the table can be read again";
+    EXPECT_EQ(sent(), "") << "a late acknowledgement leaves the rest to Done";
+    EXPECT_EQ(offered(), "DC");
+    EXPECT_EQ(window->lblAfritNieuw().text(), window->messageText(Message::UploadIncomplete));
+    click(window->PbAfritAnnuleren());
+    EXPECT_THAT(sent(), HasSubstr("31[1] 40[0]"))
+        << "Cancel leaves teach mode, and reads what the controller holds";
+    EXPECT_EQ(offered(), "");
 }
 
 } // namespace

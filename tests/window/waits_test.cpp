@@ -6,7 +6,14 @@ namespace {
 using sim::Fault;
 using testing::HasSubstr;
 
-using Waits = SimulatedLine;
+class Waits : public SimulatedLine {
+protected:
+    void resetExits() {
+        window->CboxFabriekAfritten().setValue(true);
+        window->tfFabrieksInstellingenVerificatie().showText("739");
+        click(window->PbFabrieksInstelling());
+    }
+};
 
 // Each answer that a step waits for is asked for again, and the step goes on.
 TEST_F(Waits, ALostAnswerIsAskedAgainAndTheStepGoesOn) {
@@ -22,16 +29,6 @@ TEST_F(Waits, ALostAnswerIsAskedAgainAndTheStepGoesOn) {
          [&] { return window->vekButtonBewaarInstellingen().isEnabled(); }, "51[]"},
         {"the version", [&] { controller.line.inject(Fault::Lose, Command::Version); }, [] {},
          [&] { return !window->comTfVersie().text().isEmpty(); }, "20[]"},
-        {"a reset of the exits", [] {},
-         [&] {
-             controller.memory.exits[5].position += 100;
-             controller.line.inject(Fault::Lose, Command::FactoryReset);
-             window->CboxFabriekAfritten().setValue(true);
-             window->tfFabrieksInstellingenVerificatie().showText("739");
-             click(window->PbFabrieksInstelling());
-         },
-         [&] { return window->pbStartWijzigen().isEnabled() && state().afrit == controller.memory.exits; },
-         "53[2]"},
         {"the first sample of a save", [] {},
          [&] {
              click(window->pbStartInstellen());
@@ -78,6 +75,117 @@ TEST_F(Waits, AnAnswerThatNeverComesIsSaidAndTheStepOfferedAgain) {
     click(window->PbAfritBewarenGroen());
     playUntil([&] { return window->PbAfritBewarenRood().isEnabled(); });
     EXPECT_TRUE(state().instelAfrit[1].green.taught());
+}
+
+// A second reset would reset again, so it goes once; what it did is found out by reading back, and the
+// table that it reset is not offered for a change before it has been read.
+TEST_F(Waits, AResetGoesOnceAndIsReadBackWhateverBecomesOfItsAnswer) {
+    const ExitTable factory = sim::Memory::fromFactory().exits;
+    const QString unconfirmed =
+        "De VEk heeft de reset niet bevestigd. Wat de VEk nu bevat, wordt opnieuw gelezen.";
+    const struct {
+        const char* what;
+        Milliseconds late; // or never
+        bool strayFirst;   // an answer 53 that names no mode comes first
+        QStringList said;
+    } cases[] = {
+        {"answered 1.5 s late", 1500ms, false, {}},
+        {"answered after its wait gave up", 5s, false, {unconfirmed}},
+        {"never answered", Milliseconds::max(), false, {unconfirmed}},
+        {"never answered, after a stray", Milliseconds::max(), true, {unconfirmed}},
+    };
+    for (const auto& [what, late, strayFirst, said] : cases) {
+        SCOPED_TRACE(what);
+        openWindow(services());
+        controller = {};
+        ASSERT_NE(controller.memory.exits, factory);
+        connect();
+        playUntil([&] { return window->pbStartWijzigen().isEnabled(); });
+        takeSent();
+        if (strayFirst) {
+            controller.line.send({Command::FactoryReset});
+        }
+        controller.line.delay = late;
+        controller.line.inject(late == Milliseconds::max() ? Fault::Lose : Fault::Delay,
+                               Command::FactoryReset);
+        resetExits();
+        for (Milliseconds waited{}; waited < 20s; waited += 10ms) {
+            run(10ms);
+            ASSERT_TRUE(!window->pbStartWijzigen().isEnabled() || state().afrit == factory)
+                << "Start wijzigen is offered on the table from before the reset, " << waited.count()
+                << " ms after the press";
+        }
+        EXPECT_TRUE(window->pbStartWijzigen().isEnabled());
+        EXPECT_EQ(occurrences(describeFrames(takeSent()), "53["), 1);
+        EXPECT_EQ(dismissMessages(), said);
+    }
+}
+
+// The controller's own reset of its settings, which no press asked for, is read back like any other.
+TEST_F(Waits, AnUnaskedResetOfTheSettingsIsReadBack) {
+    connect();
+    playUntil([&] { return window->vekButtonBewaarInstellingen().isEnabled(); });
+    window->vekSliderPWM().setValue(3);
+    click(window->vekButtonBewaarInstellingen());
+    playUntil([&] { return controller.memory.motorSettings.byte(8) == 3; });
+    controller.memory.motorSettings = sim::Memory::fromFactory().motorSettings;
+    controller.line.send({Command::FactoryReset, {ResetMode::Settings}});
+    playUntil([&] { return window->vekSliderPWM().value() == 10; });
+}
+
+// However many waits give up while the controller is silent, and on whichever ticks, the user is told once,
+// in one box that names what never came. The next answer ends the silence.
+TEST_F(Waits, EverySilenceIsSaidOnce) {
+    const QString unanswered = "De VEk geeft geen antwoord.";
+    const QString settingsUnread =
+        "De instellingen konden niet uit de VEk worden gelezen. Druk op [Lees instellingen].";
+    const QString tableUnread =
+        "De afrittabel kon niet uit de VEk worden gelezen. Verbind opnieuw om haar te lezen.";
+    // It answers the request to connect, and then nothing.
+    controller.line.inject(Fault::FallSilent, Command::Version);
+    runUntil([&] { return window->comPBStart().isEnabled(); });
+    click(window->comPBStart());
+    run(15s);
+    EXPECT_EQ(dismissMessages(), QStringList{unanswered + '\n' + settingsUnread + '\n' + tableUnread});
+
+    controller.line.recover();
+    click(window->vekButtonHaalWaardenOP());
+    playUntil([&] { return window->vekButtonBewaarInstellingen().isEnabled(); });
+    controller.line.fallSilent();
+    click(window->vekButtonHaalWaardenOP());
+    run(15s);
+    EXPECT_EQ(dismissMessages(), QStringList{settingsUnread}) << "one press, one message";
+}
+
+// An upload that the controller stops answering keeps what was taught: Done writes the rest.
+TEST_F(Waits, AnUploadThatGaveUpIsWrittenOnByDone) {
+    connect();
+    playUntil([&] { return window->pbStartWijzigen().isEnabled(); });
+    click(window->pbStartInstellen());
+    sent();
+    teach(1000, 9190);
+    // It stores entry 21, and says nothing for 8 s.
+    controller.line.inject(Fault::FallSilent, Datagram{Command::ExitTableWrite, {21}});
+    click(window->PbAfritGereed());
+    runUntil([&] { return controller.line.struck() > 0; });
+    run(8s);
+    controller.line.recover();
+    EXPECT_EQ(
+        dismissMessages(),
+        QStringList{"De afrittabel is niet volledig in de VEk geschreven. Druk op [Gereed] om de rest te "
+                    "schrijven, of op [Annuleren]."});
+    EXPECT_TRUE(controller.teachMode);
+    takeSent();
+    click(window->PbAfritGereed());
+    playUntil([&] { return !controller.teachMode; });
+    const std::string frames = describeFrames(takeSent());
+    EXPECT_THAT(frames, testing::StartsWith("37[21,"));
+    EXPECT_EQ(occurrences(frames, "37["), 48 - 20) << frames;
+    EXPECT_THAT(frames, testing::ContainsRegex(R"(37\[48,[0-9,]*\] 40\[0\])"));
+    EXPECT_EQ(controller.memory.exits, state().afrit);
+    EXPECT_EQ(state().InstelFase, TeachPhase::Idle);
+    EXPECT_EQ(window->Listbox1().model()->headerData(0, Qt::Horizontal).toString(), "")
+        << "no entry is left unconfirmed";
 }
 
 // What a step relies on reaches the controller, however full the queue and wherever the cable is pulled.
