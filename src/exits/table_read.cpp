@@ -74,7 +74,8 @@ void noteChangeReadBack(WinHoofd& window) {
     if (change && change->readBack && exitTableWhole(window.state)) {
         if (shown(window.state.afrit, *change)) {
             change.reset();
-        } else if (++change->writes < mostChangeWrites) {
+        } else if (change->writes < mostChangeWrites) {
+            ++change->writes;
             writeEntries(window, *change);
             readExitTable(window);
             return;
