@@ -4,7 +4,8 @@
 namespace vek::test {
 namespace {
 
-// The counts and times that the README promises the user, with the test as the controller.
+// The counts and times that the README promises the user, and the values that the window shows once a
+// step is done, with the test as the controller.
 class Counts : public WindowTest {
 protected:
     struct Sent {
@@ -238,6 +239,51 @@ TEST_F(Counts, AStoppedBridgeIsFollowedForThreeSecondsAtMost) {
     EXPECT_EQ(polls.size(), 15U);
     EXPECT_LE(polls.empty() ? 0 : polls.back() - stoppedAt, 3000);
     EXPECT_EQ(window->TimerBrug().mode(), Timer::Mode::Off);
+}
+
+// The bar counts the entries written, then those read back, and stands empty once each is over.
+TEST_F(Counts, TheBarCountsTheEntriesOfTheUploadAndOfTheReadAndEndsEmpty) {
+    connectWithTable();
+    click(window->pbStartInstellen());
+    for (const Position side : {Position{1000}, Position{9190}}) {
+        click(side == 1000 ? window->PbAfritBewarenGroen() : window->PbAfritBewarenRood());
+        answerSamples(side);
+        answer(36, {0});
+        bridgeAt(side);
+        bridgeAt(side);
+    }
+    click(window->PbAfritGereed());
+    const ProgressBar& bar = window->ProgressBarAfritten();
+    for (int number = 1; number <= 47; ++number) {
+        answer(37, {number});
+    }
+    EXPECT_EQ(bar.value(), 48);
+    answer(37, {48});
+    EXPECT_EQ(bar.value(), 0) << "the upload is over";
+    EXPECT_EQ(window->lblAfritNieuw().text(), "De posities van de afritten zijn bewaard in de VEk.");
+    sent();
+    answerAsAsked(controller.memory.exits);
+    EXPECT_EQ(bar.value(), 0) << "the read is over";
+    EXPECT_TRUE(window->pbStartWijzigen().isEnabled());
+}
+
+// Each side of a change shows the mean that was measured for it.
+TEST_F(Counts, AChangeShowsTheMeanOfEachSideItSaved) {
+    connectWithTable();
+    click(window->pbStartWijzigen());
+    window->PopMenuWijzigen().setCurrentText("3");
+    click(window->PbAfritWijzigStart());
+    answer(10, {0, 3});
+    bridgeAt(1700);
+    click(window->PbAfritWijzigBewarenGroen());
+    answerSamples(1701);
+    EXPECT_EQ(window->tfWijzigAfritNieuwGroen().text(), "1701");
+    answer(10, {0, 27});
+    bridgeAt(9900);
+    click(window->PbAfritWijzigBewarenRood());
+    answerSamples(9899);
+    EXPECT_EQ(window->tfWijzigAfritNieuwGroen().text(), "1701");
+    EXPECT_EQ(window->tfWijzigAfritNieuwRood().text(), "9899");
 }
 
 } // namespace
