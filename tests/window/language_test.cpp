@@ -232,6 +232,22 @@ const std::pair<const char*, std::vector<Texts>> pageCaptions[] = {
     {"TabPanel2", {{"Nieuw", "New", "Neu"}, {"Wijzig", "Change", "Ändern"}}},
 };
 
+void expectCaptions(const WinHoofd& window, int language) {
+    for (const auto& [name, texts] : captions) {
+        EXPECT_EQ(window.control<QWidget>(name).property("text").toString(),
+                  QString::fromUtf8(texts.at(language)))
+            << name;
+    }
+    for (const auto& [name, tabs] : pageCaptions) {
+        const QTabBar& bar = window.control<TabPanel>(name).tabBar();
+        ASSERT_EQ(bar.count(), std::ssize(tabs));
+        for (int index = 0; index < bar.count(); ++index) {
+            EXPECT_EQ(bar.tabText(index), QString::fromUtf8(tabs[index].at(language)))
+                << name << " " << index;
+        }
+    }
+}
+
 // A caption that went to another control, or that a state of the connection overrode, shows here.
 TEST_F(Languages, EachCaptionLandsOnItsOwnControlOnEveryPageAndInEveryStateOfTheConnection) {
     const struct {
@@ -260,19 +276,7 @@ TEST_F(Languages, EachCaptionLandsOnItsOwnControlOnEveryPageAndInEveryStateOfThe
                 SCOPED_TRACE(std::string(what) + ", page " + std::to_string(page) + "." +
                              std::to_string(exitPage) + ", language " + std::to_string(language + 1));
                 click(*flags[language]);
-                for (const auto& [name, texts] : captions) {
-                    EXPECT_EQ(window->control<QWidget>(name).property("text").toString(),
-                              QString::fromUtf8(texts.at(language)))
-                        << name;
-                }
-                for (const auto& [name, tabs] : pageCaptions) {
-                    const QTabBar& bar = window->control<TabPanel>(name).tabBar();
-                    ASSERT_EQ(bar.count(), std::ssize(tabs));
-                    for (int index = 0; index < bar.count(); ++index) {
-                        EXPECT_EQ(bar.tabText(index), QString::fromUtf8(tabs[index].at(language)))
-                            << name << " " << index;
-                    }
-                }
+                expectCaptions(*window, language);
                 EXPECT_EQ(window->comPBStart().text(), QString::fromUtf8(connectButton.at(language)));
                 EXPECT_EQ(window->TabPanel1().tabBar().currentIndex(), page) << "the page stays";
             }
