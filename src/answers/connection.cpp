@@ -29,7 +29,7 @@ void connected(WinHoofd& window, const Payload&) {
     }
     setConnected(window, true);
     // A key that was held before the line came moves nothing until it has been let go.
-    window.state.keyReleaseAwaited = true;
+    window.awaitKeyRelease();
     // Before any jog: a controller that restarted while the cable was out must hear again what the
     // running procedure set on it.
     giveProcedureSettingsAgain(window);

@@ -147,11 +147,16 @@ void followWhatRanBefore(WinHoofd& window) {
 
 void WinHoofd::endOrdersBeforeStop() {
     endMotionsBeforeStop(state);
+    awaitKeyRelease();
     if (std::exchange(state.toetsIngedrukt, false)) {
         releaseKeyJog(*this);
     }
     takeBackUndoneMotions(*this);
     showBridgeMotion();
+}
+
+void WinHoofd::awaitKeyRelease() {
+    state.keyReleaseAwaited = arrowKeys().leftHeld() || arrowKeys().rightHeld();
 }
 
 void WinHoofd::showBridgeMotion() {

@@ -143,7 +143,6 @@ void endMotionsBeforeStop(ProgramState& state) {
     if (state.averagingRun) {
         state.averagingRun->stopped = true;
     }
-    state.keyReleaseAwaited = true;
 }
 
 void endWaitsOfLine(ProgramState& state) {

@@ -48,7 +48,7 @@ Overdue takeOverdue(ProgramState& state, std::chrono::microseconds now,
 
 // A stop was pressed: nothing ordered before it may move the bridge. The motion orders that wait in the
 // queue or to be sent again are dropped, those of a run kept in `motionsUndone` for the run to take back;
-// a measurement under way leads to no turn or move; and a key that is held starts no jog until let go.
+// and a measurement under way leads to no turn or move.
 void endMotionsBeforeStop(ProgramState& state);
 
 // The connection ended: no answer of it will come, nothing queued for it leaves but its stops, and of

@@ -126,6 +126,8 @@ public:
     // A stop was pressed: nothing ordered before it moves the bridge, a key that is held gets its stop and
     // starts nothing until let go, and the runs offer again the steps whose motion orders it dropped.
     void endOrdersBeforeStop();
+    // A key held now, at a stop or as a connection starts, starts no jog until it has been let go.
+    void awaitKeyRelease();
     // For the link, which ends connections and closes the window.
     void stopJogsBeforeDisconnect();
     void sendOwedStops();

@@ -92,5 +92,51 @@ TEST(Drawing, ChangingShowsOneExitAndTheSectorOfTheSideBeingChanged) {
     EXPECT_EQ(pixelAt(draw(state), 0), background);
 }
 
+// Each mode runs over the exits that it shows; the first and the last of them are drawn as the others.
+TEST(Drawing, EachModeDrawsItsFirstAndLastExits) {
+    constexpr QRgb blue = qRgb(0, 0, 255);
+    constexpr Position upRight = 6144;
+    constexpr Position downLeft = 14336;
+    ProgramState normal;
+    normal.afrit[1] = {up, ExitState::Taught};
+    normal.afrit[24] = {right, ExitState::Taught};
+    normal.afrit[25] = {down, ExitState::Taught};
+    normal.afrit[48] = {downLeft, ExitState::Taught};
+
+    ProgramState teaching;
+    teaching.InstelFase = TeachPhase::Running;
+    teaching.instelAfrit[1] = {{up, ExitState::Taught}, {down, ExitState::Taught}};
+    teaching.instelAfrit[24] = {{right, ExitState::Taught}, {downLeft, ExitState::Taught}};
+
+    ProgramState changingLast = normal;
+    changingLast.wijzigenAfritFlag = true;
+    changingLast.wijzigenAfritNummer = 24;
+    ProgramState changingFirst = changingLast;
+    changingFirst.wijzigenAfritNummer = 1;
+
+    const struct {
+        const char* what;
+        const ProgramState& state;
+        std::vector<std::pair<Position, QRgb>> rays;
+    } cases[] = {
+        {"normal",
+         normal,
+         {{up, darkGreen},
+          {right, darkGreen},
+          {down, brightRed},
+          {downLeft, brightRed},
+          {upRight, lightGreen}}},
+        {"teaching", teaching, {{up, blue}, {right, blue}, {down, blue}, {downLeft, blue}}},
+        {"changing 24", changingLast, {{right, darkGreen}, {downLeft, brightRed}, {up, background}}},
+        {"changing 1", changingFirst, {{up, darkGreen}, {down, brightRed}, {right, background}}},
+    };
+    for (const auto& [what, state, rays] : cases) {
+        const QImage image = draw(state);
+        for (const auto& [position, colour] : rays) {
+            EXPECT_EQ(pixelAt(image, position), colour) << what << " at " << position;
+        }
+    }
+}
+
 } // namespace
 } // namespace vek::test

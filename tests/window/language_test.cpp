@@ -151,5 +151,138 @@ TEST_F(Languages, ASwitchShowsTheInstructionOfTheStepInProgress) {
     }
 }
 
+// Dutch, English and German.
+using Texts = std::array<const char*, 3>;
+
+// What a language gives each control, whatever page shows and whatever the connection does.
+const std::pair<const char*, Texts> captions[] = {
+    {"vekLblVersie", {"VEk config, versie 2_09", "VEk config, version 2_09", "VEk config, version 2_09"}},
+    {"comLabelVersie", {"Versie", "Version", "Version"}},
+    {"vekPbCommunicatieScherm", {"Wis", "Clear", "Löschen"}},
+    {"vekPbCommunicatieScherm1", {"Wis", "Clear", "Löschen"}},
+    {"vekPbCommunicatieScherm2", {"Wis", "Clear", "Löschen"}},
+    {"vekCheckBoxCommunicatieScherm", {"Communicatie", "Communication", "Kommunikation"}},
+    {"vekPbStart", {"Start", "Start", "Start"}},
+    {"vekPbKeren", {"Keren", "Turn", "Kehren"}},
+    {"vekPbStop", {"Stop", "Stop", "Halt"}},
+    {"vekPbNoodstop", {"Noodstop", "Emergency stop", "Nothalt"}},
+    {"vekLabelDoel", {"Doel", "Target", "Ziel"}},
+    {"vekLabelHuidig", {"Huidig", "Current", "Ausfahrt"}},
+    {"vekLabelMinimumSnelheid", {"Minimum snelheid", "Minimum speed", "Mindestgeschwindigkeit"}},
+    {"vekLabelMaximumSnelheid", {"Maximum snelheid", "Maximum speed", "Höchstgeschwindigkeit"}},
+    {"vekLabelAantalPositiesAfremmen",
+     {"Optrek en afremmen in graden", "Start/stop area in degrees", "Start/Stop Bereich in Grad"}},
+    {"vekLabelKickstartSnelheid", {"Kickstart snelheid", "Kickstart speed", "Kickstart Geschwindigkeit"}},
+    {"vekLabelKickstartDuur", {"Kickstart duur", "Kickstart duration", "Kickstart Zeit"}},
+    {"vekLabelFrequentiePWM", {"Frequentie PWM", "Frequency PWM", "Frequenz PWM"}},
+    {"vekLabelStartVertraging", {"Start vertraging", "Delay at start", "Verzögerung Start"}},
+    {"vekLabelVertragingBel", {"Tijdsduur bel", "Bell duration", "Dauer Klingel"}},
+    {"vekLabelSensorNoodstop",
+     {"Sensor noodstop vertraging", "Sensor emergency delay", "Verzögerung Sensor-NotHalt"}},
+    {"vekLabelVertragingEind", {"Uitschakelvertraging", "Switch off delay", "Ausschalt Verzögerung"}},
+    {"vekButtonBewaarInstellingen", {"Schrijf instellingen", "Write values", "Werte Speichern"}},
+    {"vekButtonHaalWaardenOP", {"Lees instellingen", "Read values", "Werte Lesen"}},
+    {"VekPushBInstelStop", {"Stop", "Stop", "Halt"}},
+    {"vekLabelVertragingen", {"Vertragingen", "Delays", "Verzögerungen"}},
+    {"vekLabelMotorInstellingen", {"Motor instellingen", "Motor settings", "Motor Einstellungen"}},
+    {"lblWijzigAfritInstelbereik",
+     {"Instelbereik in graden", "Adjustable area in degrees", "Einstellbereich in Grad"}},
+    {"LblAfrit", {"Afrit", "Exit", "Gleisabgänge"}},
+    {"PbAfritBewarenGroen", {"Bewaren", "Save", "Speichern"}},
+    {"PbAfritBewarenRood", {"Bewaren", "Save", "Speichern"}},
+    {"pbStartInstellen", {"Start instellen", "Start set exits", "Start"}},
+    {"PbAfritGereed", {"Gereed", "Done", "Komplett"}},
+    {"PbAfritAnnuleren", {"Annuleren", "Cancel", "Annulieren"}},
+    {"PbAfritNoodstop", {"Noodstop", "Emergency stop", "Nothalt"}},
+    {"PbAfritWijzigStart", {"Start", "Start", "Start"}},
+    {"pbStartWijzigen", {"Start wijzigen", "Start change", "Start Ändern"}},
+    {"PbAfritWijzigAnnuleren", {"Annuleren", "Cancel", "Annulieren"}},
+    {"PbAfritWijzigBewarenGroen", {"Bewaren", "Save", "Speichern"}},
+    {"PbAfritWijzigBewarenRood", {"Bewaren", "Save", "Speichern"}},
+    {"PbAfritWijzigGereed", {"Gereed", "Done", "Komplett"}},
+    {"PbAfritWijzigNoodstop", {"Noodstop", "Emergency stop", "Nothalt"}},
+    {"lblFabrieksInstelling",
+     {"Hiermee kan de VEk gereset worden naar Fabrieksinstellingen. Dan kan zowel voor motorinstellingen, "
+      "vertragingen en afritten.",
+      "Check required option to reset factory setting.", "Selectiere gewünschte Fabriks-Einstellung."}},
+    {"lblFabrieksInstellingVerificatie",
+     {"Het resetten is onomkeerbaar. Voer de verificatiecode 739 in:", "Type Validationcode 739",
+      "Type  Validationkode 739"}},
+    {"CboxFabriekAfritten", {"Afritten", "Exits", "Gleisabgänge"}},
+    {"CboxFabriekMotor",
+     {"Motor en vertragingsinstellingen", "Motor settings en Delays",
+      "Motor- und Verzögerung-Einstellungen"}},
+    {"lblAfritNieuw",
+     {"Het nieuw instellen van alle afritten. Druk op [Start instellen] om te beginnen met het instellen. "
+      "[Annuleren] om terug te keren.",
+      "Define the exits. Push [Start set exits] to start defining the exits. [Cancel] to return.",
+      "Drücke Start um das Einstellen anzufangen."}},
+    {"LblWijzigAfrit",
+     {"Het wijzigen van een ingestelde afrit. Druk op [Start wijzigen] om te beginnen met het instellen.",
+      "Changing an existing exit. Press [Start changing] to start setting",
+      "Ändern einer eingestellte Gleisabgang. Drücke [Start einstellen] um das Einstellen an zu fangen"}},
+};
+
+const std::pair<const char*, std::vector<Texts>> pageCaptions[] = {
+    {"TabPanel1",
+     {{"Instellingen", "Settings", "Einstellen"},
+      {"Afritten", "Set exits", "Gleisabgänge"},
+      {"Communicatie", "Communication", "Kommunikation"},
+      {"Fabrieksinstellingen", "Factory settings", "Fabriks-Einstellungen"}}},
+    {"TabPanel2", {{"Nieuw", "New", "Neu"}, {"Wijzig", "Change", "Ändern"}}},
+};
+
+void expectCaptions(const WinHoofd& window, int language) {
+    for (const auto& [name, texts] : captions) {
+        EXPECT_EQ(window.control<QWidget>(name).property("text").toString(),
+                  QString::fromUtf8(texts.at(language)))
+            << name;
+    }
+    for (const auto& [name, tabs] : pageCaptions) {
+        const QTabBar& bar = window.control<TabPanel>(name).tabBar();
+        ASSERT_EQ(bar.count(), std::ssize(tabs));
+        for (int index = 0; index < bar.count(); ++index) {
+            EXPECT_EQ(bar.tabText(index), QString::fromUtf8(tabs[index].at(language)))
+                << name << " " << index;
+        }
+    }
+}
+
+// A caption that went to another control, or that a state of the connection overrode, shows here.
+TEST_F(Languages, EachCaptionLandsOnItsOwnControlOnEveryPageAndInEveryStateOfTheConnection) {
+    const struct {
+        const char* what;
+        std::function<void()> reach;
+        Texts connectButton;
+    } states[] = {
+        {"not connected", [] {}, {"Verbinden", "Connect", "Verbinden"}},
+        {"connected", [&] { connectByHand(); }, {"Sluit verbinding", "Disconnect", "Disconnect"}},
+        {"disconnect requested",
+         [&] {
+             click(window->comPBStart());
+             EXPECT_EQ(sent(), "2[]");
+         },
+         {"Verbinden", "Connect", "Verbinden"}},
+    };
+    const std::pair<int, int> pages[] = {{0, 0}, {1, 0}, {1, 1}, {2, 0}, {3, 0}};
+    Canvas* const flags[] = {&window->CanvasNederlands(), &window->CanvasEngels(), &window->CanvasDuits()};
+    for (const auto& [what, reach, connectButton] : states) {
+        reach();
+        for (const auto& [page, exitPage] : pages) {
+            window->TabPanel2().tabBar().setCurrentIndex(exitPage);
+            window->TabPanel1().tabBar().setCurrentIndex(page);
+            // Each language follows another whose texts differ, so that one left unapplied shows.
+            for (const int language : {1, 2, 0}) {
+                SCOPED_TRACE(std::string(what) + ", page " + std::to_string(page) + "." +
+                             std::to_string(exitPage) + ", language " + std::to_string(language + 1));
+                click(*flags[language]);
+                expectCaptions(*window, language);
+                EXPECT_EQ(window->comPBStart().text(), QString::fromUtf8(connectButton.at(language)));
+                EXPECT_EQ(window->TabPanel1().tabBar().currentIndex(), page) << "the page stays";
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace vek::test

@@ -18,8 +18,10 @@ TEST_F(Operating, StartAndKerenTakeTheTargetFromTheField) {
     EXPECT_EQ(window->vekLedStart().color(), led::red);
 
     click(window->vekPbLinks());
-    for (const auto& [target, orders] :
-         {std::pair(24, "5[2,48] 5[2,48]"), {25, "5[2,1] 5[2,1]"}, {48, "5[2,24] 5[2,24]"}}) {
+    for (const auto& [target, orders] : {std::pair(1, "5[2,25] 5[2,25]"),
+                                         {24, "5[2,48] 5[2,48]"},
+                                         {25, "5[2,1] 5[2,1]"},
+                                         {48, "5[2,24] 5[2,24]"}}) {
         window->vekSlDoel().setValue(target);
         click(window->vekPbKeren());
         click(window->vekPbStart());
