@@ -34,12 +34,19 @@ void FaultyLine::loseRequest(const Datagram& request, int times) {
     requestsLost_.insert(requestsLost_.end(), times, request);
 }
 
+void FaultyLine::loseRequest(Command command, int times) {
+    commandsLost_.insert(commandsLost_.end(), times, command);
+}
+
 bool FaultyLine::arrives(const Datagram& request) {
-    const auto lost = std::ranges::find(requestsLost_, request);
-    if (lost == requestsLost_.end()) {
+    if (const auto lost = std::ranges::find(requestsLost_, request); lost != requestsLost_.end()) {
+        requestsLost_.erase(lost);
+    } else if (const auto any = std::ranges::find(commandsLost_, request.command);
+               any != commandsLost_.end()) {
+        commandsLost_.erase(any);
+    } else {
         return true;
     }
-    requestsLost_.erase(lost);
     ++struck_;
     return false;
 }
@@ -51,7 +58,7 @@ void FaultyLine::hangUp() {
 }
 
 bool FaultyLine::clean() const {
-    return !silent_ && held_.empty() && requestsLost_.empty() &&
+    return !silent_ && held_.empty() && requestsLost_.empty() && commandsLost_.empty() &&
            std::ranges::all_of(faults_, [](const auto& entry) { return entry.second.empty(); });
 }
 

@@ -31,7 +31,9 @@ public:
 
     // The program's own frames can be lost too: the next requests that are this one never arrive.
     void loseRequest(const Datagram& request, int times = 1);
-    bool losesRequests() const { return !requestsLost_.empty(); }
+    // The same for the next request with this command, whatever its data.
+    void loseRequest(Command command, int times = 1);
+    bool losesRequests() const { return !requestsLost_.empty() || !commandsLost_.empty(); }
     // Whether this request reaches the controller; one that is lost counts as struck.
     bool arrives(const Datagram& request);
 
@@ -66,6 +68,7 @@ private:
 
     std::map<Command, std::deque<Strike>> faults_;
     std::vector<Datagram> requestsLost_; // once for each time that it is lost
+    std::vector<Command> commandsLost_;
     std::deque<Held> held_;
     bool silent_ = false;
     bool hungUp_ = false;

@@ -1,5 +1,7 @@
 #include "tests/support/simulated_line.h"
 
+#include <QApplication>
+
 #include <iterator>
 
 namespace vek::test {
@@ -345,6 +347,60 @@ TEST_F(KeptOrders, AJogReportedAfterALostAnswerIsSeen) {
     controller.line.send({Command::JogOrder, {JogSpeed::Medium, Direction::Left}});
     run(100ms);
     EXPECT_FALSE(window->PbAfritBewarenGroen().isEnabled()) << "the controller says that the bridge jogs";
+}
+
+// A turn or move that the controller never sets off is said once the controller's start and bell delays
+// and some seconds more have passed, and the save that ordered it is offered again: never the next side's
+// save on the side that the bridge didn't leave.
+TEST_F(KeptOrders, ATurnThatNeverSetsOffIsSaidAndItsSaveOfferedAgain) {
+    const struct {
+        const char* what;
+        std::function<void()> upTo;
+        Command ignored;
+        BevelButton& (Controls::*save)() const;
+        BevelButton& (Controls::*next)() const;
+    } cases[] = {
+        {"the change's turn to the red side", [&] { changeExit3(); }, Command::TurnOrder,
+         &Controls::PbAfritWijzigBewarenGroen, &Controls::PbAfritWijzigBewarenRood},
+        {"the teach run's half turn", [&] { start(); }, Command::TurnToPosition,
+         &Controls::PbAfritBewarenGroen, &Controls::PbAfritBewarenRood},
+    };
+    // The simulated controller's start and bell delays, and the margin beyond them.
+    constexpr Milliseconds delays = 3s + 5s;
+    for (const auto& [what, upTo, ignored, save, next] : cases) {
+        SCOPED_TRACE(what);
+        openWindow(services());
+        controller = {};
+        connectReady();
+        upTo();
+        const Position standing = controller.bridge.position();
+        controller.line.loseRequest(ignored);
+        click(((*window).*save)());
+        samplesTaken(9);
+        Milliseconds waited{};
+        bool nextOffered = false;
+        for (; waited < 25s && QApplication::activeModalWidget() == nullptr; waited += 100ms) {
+            run(100ms);
+            nextOffered |= ((*window).*next)().isEnabled();
+        }
+        EXPECT_GE(waited, delays) << "the turn is given its delays";
+        EXPECT_EQ(dismissMessages(), QStringList{"De VEk heeft de brug niet gedraaid."});
+        EXPECT_FALSE(nextOffered) << "the next side's save on the side that the bridge never left";
+        playUntil([&] { return ((*window).*save)().isEnabled(); });
+        EXPECT_EQ(controller.bridge.position(), standing);
+    }
+}
+
+// A move whose end the controller's word didn't bring has ended where the positions show it arrived.
+TEST_F(KeptOrders, AMoveEndsWhereThePositionsShowItArrived) {
+    connectReady();
+    start();
+    controller.line.inject(sim::Fault::Lose, Datagram{Command::TurnToPosition, {MoveState::Stopped}});
+    click(window->PbAfritBewarenGroen());
+    playUntil([&] { return controller.turns(); });
+    playUntil([&] { return !controller.turns(); });
+    run(1s);
+    EXPECT_TRUE(window->PbAfritBewarenRood().isEnabled());
 }
 
 } // namespace
