@@ -393,6 +393,15 @@ private:
         if (frame.starts_with("5[") || frame.starts_with("36[")) {
             claimTurnStart();
         }
+        // Every stop that leaves must bring the bridge to rest, whoever sent it, unless a motion follows.
+        const bool stop = frame == "32[0,0]" || frame == "30[0,0]" || frame == "8[1]";
+        if (stop && heard() && !stoppedAt) {
+            stoppedAt = clock.now();
+            stoppedAll = frame == "8[1]";
+        } else if (frame.starts_with("5[") || frame.starts_with("36[") || frame == "30[1,1]" ||
+                   frame == "30[2,1]" || (frame.starts_with("32[") && !stop)) {
+            stoppedAt.reset();
+        }
         watch.see(frame);
         remember(frame);
         if (frame == "32[0,0]") {
