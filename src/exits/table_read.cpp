@@ -19,8 +19,10 @@ constexpr Translated changeNotWrittenText{
 void writeEntries(WinHoofd& window, const ChangeWrite& change) {
     for (const auto& [exitNumber, position] :
          {std::pair(change.slot, change.green), std::pair(redSideOf(change.slot), change.red)}) {
-        window.queueDatagram(Command::ExitEntryChange,
-                             {exitNumber, ValueTriple::of(position), ExitState::Taught});
+        // Kept until the port takes it, so that a full queue loses no write; the end of the connection
+        // drops it, and the next one writes both again.
+        window.sendOrder(
+            {Command::ExitEntryChange, {exitNumber, ValueTriple::of(position), ExitState::Taught}});
     }
 }
 

@@ -147,6 +147,22 @@ TEST_F(ChangeOne, DoneWaitsForTheRedMean) {
 // Done's entries go once more after a read that doesn't show them, and after a second such read the
 // change is given up. Until then the page says that the controller is being updated, in whatever language
 // is chosen; from then on it invites a new change again.
+// The write again goes out though the read that asked for it left the queue full.
+TEST_F(ChangeOne, DoneIsWrittenAgainThroughAFullQueue) {
+    saveGreenSideOfExit3();
+    click(window->PbAfritWijzigBewarenRood());
+    answerSamples(9900);
+    click(window->PbAfritWijzigGereed());
+    std::string frames = sent();
+    // All at once: each entry's request for the next waits in the queue, which fills.
+    answerExitTable(state().afrit);
+    EXPECT_EQ(state().outBufferTeller, queueCapacity);
+    run(10s);
+    frames += ' ' + sent();
+    EXPECT_EQ(occurrences(frames, "38[3,"), 2) << frames;
+    EXPECT_EQ(occurrences(frames, "38[27,"), 2) << frames;
+}
+
 TEST_F(ChangeOne, DoneIsWrittenOnceMoreAndThenThePageInvitesANewChange) {
     const QString updating = "VEk is being updated.";
     const QString english = "Changing an existing exit. Press [Start changing] to start setting";
