@@ -386,7 +386,8 @@ TEST_F(KeptOrders, ATurnThatNeverSetsOffIsSaidAndItsSaveOfferedAgain) {
         EXPECT_GE(waited, delays) << "the turn is given its delays";
         EXPECT_EQ(dismissMessages(), QStringList{"De VEk heeft de brug niet gedraaid."});
         EXPECT_FALSE(nextOffered) << "the next side's save on the side that the bridge never left";
-        playUntil([&] { return ((*window).*save)().isEnabled(); });
+        BevelButton& again = ((*window).*save)();
+        playUntil([&] { return again.isEnabled(); });
         EXPECT_EQ(controller.bridge.position(), standing);
     }
 }
