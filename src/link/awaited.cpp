@@ -26,7 +26,7 @@ std::optional<int> numberOf(const Datagram& datagram) {
 // An order that acts, such as a reset, is never sent again: a second would act again. Its answer is given
 // as long as a request's resends take, and then its step hears that it never came.
 bool actsOnce(const Datagram& request) {
-    return request.command == Command::FactoryReset;
+    return effectOf(request) == Effect::Writes;
 }
 
 std::chrono::milliseconds patienceFor(const Datagram& request) {
