@@ -156,7 +156,7 @@ struct ProgramState {
     std::vector<Wait> motionsUndone;
     std::optional<Silence> silence;
 
-    // The start and bell delays that the controller reported: a turn sets off only after them.
+    // The start and bell delays that the controller on the line reported: a turn sets off only after them.
     std::optional<std::chrono::milliseconds> delaysBeforeTurn;
     // Motor and delay settings: which of the two answers came on this connection with all their bytes.
     bool motorSettingsRead = false;

@@ -91,6 +91,7 @@ bool showSettings(WinHoofd& window, const Datagram& answer) {
 void WinHoofd::forgetSettings() {
     state.motorSettingsRead = false;
     state.delaySettingsRead = false;
+    state.delaysBeforeTurn.reset();
     offerSettingsButtons(*this);
 }
 

@@ -1,3 +1,4 @@
+#include "link/bridge_motion.h"
 #include "tests/support/simulated_line.h"
 
 #include <QApplication>
@@ -390,6 +391,30 @@ TEST_F(KeptOrders, ATurnThatNeverSetsOffIsSaidAndItsSaveOfferedAgain) {
         playUntil([&] { return again.isEnabled(); });
         EXPECT_EQ(controller.bridge.position(), standing);
     }
+}
+
+// The delays that the last connection's controller reported say nothing of the next one's: until it has
+// reported its own, a turn that never sets off is given the wait for unknown delays.
+TEST_F(KeptOrders, ATurnIsGivenTheDelaysOfTheControllerOnTheLine) {
+    controller.memory.delaySettings = {127, 127, 30, 5, 0, 1};
+    connectReady();
+    cutAndReconnect();
+    controller.memory.delaySettings = {0, 0, 30, 5, 0, 1};
+    controller.line.inject(sim::Fault::Lose, Command::DelaySettings, 4);
+    playUntil([&] { return window->pbStartWijzigen().isEnabled(); });
+    run(5s);
+    dismissMessages(); // the settings that never came
+    controller.line.loseRequest(Command::TurnOrder);
+    window->vekSlDoel().setValue(13);
+    click(window->vekPbStart());
+    Milliseconds waited{};
+    bool said = false;
+    for (; waited < 40s && !said; waited += 100ms) {
+        run(100ms);
+        said = dismissMessages().contains("De VEk heeft de brug niet gedraaid.");
+    }
+    EXPECT_TRUE(said);
+    EXPECT_LE(waited, startUnknown + 2s) << "not the 25.4 s of the last controller's delays";
 }
 
 // A move whose end the controller's word didn't bring has ended where the positions show it arrived.
