@@ -3,7 +3,6 @@
 #include "link/owed_stops.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 namespace vek {
@@ -12,9 +11,9 @@ namespace {
 // This many position answers in a row at one place, two seconds of polling, show a bridge that stands:
 // more than a slow jog under way ever gives.
 constexpr int answersAlikeAtRest = 10;
-int answersAlikeBeforeStart(const ProgramState& state, std::chrono::microseconds now) {
-    const bool waited = state.bridge.motionSince && now - *state.bridge.motionSince >= longestStart(state);
-    return waited ? 2 : std::numeric_limits<int>::max();
+// The turn or move that was sent or reported has had the controller's delays to set off, and more.
+bool startWaitedFor(const ProgramState& state, std::chrono::microseconds now) {
+    return state.bridge.motionSince && now - *state.bridge.motionSince >= longestStart(state);
 }
 // A bridge this close to the exit that it was sent to, in positions, has arrived.
 constexpr int nearTarget = 10;
@@ -337,7 +336,7 @@ Ended noteBridgeAt(ProgramState& state, Position position, std::chrono::microsec
     bridge.seenMoving |= bridge.lastAnswer && !alike;
     bridge.answersAlike = alike ? bridge.answersAlike + 1 : 0;
     bridge.lastAnswer = position;
-    if (std::optional<StopCheck>& check = bridge.stopCheck; check && check->sentAt && bridge.lastAnswer) {
+    if (std::optional<StopCheck>& check = bridge.stopCheck; check && check->sentAt) {
         check->moving = !alike;
         if (alike) {
             check.reset();
@@ -369,7 +368,9 @@ Ended noteBridgeAt(ProgramState& state, Position position, std::chrono::microsec
         bridge.moveHalted = false;
         ended.move = true;
     }
-    if (atOnePlace >= (bridge.seenMoving ? answersAlikeAtRest : answersAlikeBeforeStart(state, now))) {
+    const bool standsStill =
+        bridge.seenMoving ? atOnePlace >= answersAlikeAtRest : atOnePlace >= 2 && startWaitedFor(state, now);
+    if (standsStill) {
         const bool running = bridge.turn || (bridge.move && !bridge.moveHalted);
         turnAndMoveOver(bridge, ended);
         ended.neverSetOff = running && !bridge.seenMoving;

@@ -72,7 +72,7 @@ constexpr std::chrono::milliseconds startUnknown{15000};
 std::chrono::milliseconds longestStart(const ProgramState& state);
 
 // A stop whose word hasn't come while the bridge is still seen moving this long after it left goes again,
-// this many times; the controller's word, a bridge seen standing, or any newer order ends that.
+// this many times; the controller's word, a bridge seen standing, or a newer motion or stop ends that.
 constexpr std::chrono::milliseconds stopPatience{1000};
 constexpr int mostStopResends = 3;
 
