@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QPalette>
 #include <QRectF>
+#include <QString>
 
 #include <functional>
 
@@ -26,6 +27,17 @@ QFont fontFor(TextStyle style);
 
 // The style's font, made smaller until `fits` accepts it.
 QFont shrunkToFit(TextStyle style, const std::function<bool(const QFont&)>& fits);
+
+// What a caption was last fitted to. Fitting measures the text at each size that it tries, and the
+// captions of a language are applied again as the window opens and at every press of a flag.
+struct CaptionFit {
+    QString caption;
+    int width = -1;
+    int height = -1;
+    int freeRoom = -1;
+
+    bool operator==(const CaptionFit&) const = default;
+};
 
 // The width of one line of text.
 int textWidth(const QFont& font, const QString& text);
