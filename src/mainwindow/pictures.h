@@ -8,9 +8,9 @@
 
 namespace vek {
 
-// Each picture is read on first use and kept. One that can't be read is null, and is tried again.
-// Decoding takes a while, so all of them are read at once on a thread of their own from the moment that
-// the window is made, while its controls are built.
+// Decoding takes a while, so the pictures are read on a thread of their own from the moment that the
+// window is made, while its controls are built, and kept. One that can't be read is null, and is tried
+// again at its next use.
 class Pictures {
 public:
     explicit Pictures(const QString& resourcesFolder);
