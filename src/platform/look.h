@@ -21,9 +21,9 @@ struct TextStyle {
     bool italic = false;
 };
 
-// Starts reading the machine's font configuration on a thread of its own. Qt reads it at the first measure
-// of a text, after it has connected to the display, which takes as long: begun before that, the two go
-// side by side. The thread ends by itself.
+// Starts reading the machine's font configuration on a thread of its own. Qt would read it at the first
+// measure of a text, once it has connected to the display; begun before the connection, the two go side by
+// side. The thread ends by itself.
 std::jthread readFontConfigurationAhead();
 
 // One style, palette and font on every desktop: the window's own colours assume a light theme.
