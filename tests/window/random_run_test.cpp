@@ -256,7 +256,7 @@ private:
             << ", alike " << bridge.answersAlike << ", unanswered " << bridge.pollsUnanswered << ", key "
             << state().toetsIngedrukt << "/" << bridge.keyJogEnded << ", ended " << bridge.jogEnded
             << ", turn " << bridge.turn << ", move " << bridge.move << ", following "
-            << bridge.settling.has_value() << ", stop checked " << bridge.stopCheck.has_value()
+            << bridge.settling.has_value() << ", stops owed " << bridge.owedStops.size()
             << "; controller at " << controller.bridge.position()
             << (controller.bridge.moving() ? ", moving" : "") << (controller.line.silent() ? ", silent" : "")
             << (serial.isOpen() ? "" : ", port closed") << ", waits " << state().waits.size()
