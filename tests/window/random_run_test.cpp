@@ -841,6 +841,8 @@ private:
             switchPage();
         } else if (noisePercent == 0 && below(25) == 0) {
             holdKeyAcrossTurn();
+        } else if (usable(window->PbAfritGereed()) && below(4) == 0) {
+            clickIfUsable(window->PbAfritGereed()); // a user with a few exits to teach is done soon
         } else if (below(12) == 0) {
             goOnChangingOne();
         } else if (below(20) == 0) {
