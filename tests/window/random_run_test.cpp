@@ -777,6 +777,10 @@ private:
             // One of the program's own stops never reaches the controller.
             // Now and then each of its sends on a connection, so that the program gives up on it.
             if (!controller.line.losesRequests()) {
+                if (controller.jog() && rare() % 2 == 0) {
+                    stopGivenUpOn();
+                    return;
+                }
                 controller.line.loseRequest(
                     pick(std::array{jogStop, keyJogStop, Datagram{Command::StopOrder, {StopKind::Emergency}}}),
                     rare() % 3 == 0 ? mostStopResends + 1 : 1);
@@ -788,6 +792,40 @@ private:
         } else {
             controller.line.delay = 10ms * (1 + below(100));
             controller.line.inject(pick(std::array{sim::Fault::Repeat, sim::Fault::Delay}), jogStop);
+        }
+    }
+
+    // The line loses each send of the stop of the jog that runs; the user watches the program give up, and
+    // then disconnects, quits or pulls the cable. The stop is owed still, and must go.
+    void stopGivenUpOn() {
+        const bool keyJog = controller.jog()->command == Command::Position;
+        const bool emergency = !keyJog && rare() % 2 == 0;
+        QAbstractButton& stopButton = emergency ? static_cast<QAbstractButton&>(window->vekPbNoodstop())
+                                                : window->VekPushBInstelStop();
+        if (keyJog ? keysHeld.empty() : !usable(stopButton)) {
+            return;
+        }
+        remember("(each send of the stop lost)");
+        controller.line.loseRequest(keyJog      ? keyJogStop
+                                    : emergency ? Datagram{Command::StopOrder, {StopKind::Emergency}}
+                                                : jogStop,
+                                    mostStopResends + 1);
+        if (keyJog) {
+            for (const Qt::Key key : std::set(keysHeld)) {
+                arrowKey(key, false);
+            }
+        } else {
+            clickIfUsable(stopButton);
+        }
+        pass(6s);
+        dismissMessages();
+        if (const unsigned end = rare() % 3; end == 0) {
+            clickIfUsable(window->comPBStart());
+        } else if (end == 1) {
+            quit();
+        } else {
+            quietFor = {};
+            serial.unplug();
         }
     }
 
