@@ -496,8 +496,8 @@ bool notePoll(ProgramState& state, std::chrono::microseconds now) {
         turnAndMoveOver(bridge, ended);
         bridge.settling.reset();
         bridge.givenUp.reset();
-        // A stop whose arrival a mute line couldn't show stays unconfirmed, and goes again before a
-        // disconnect or once positions show the bridge moving.
+        // A stop whose arrival a mute line couldn't show stays owed: it goes again before a disconnect or
+        // a close, on the next connection, or once positions show the bridge not slowing.
         bridge.pollsUnanswered = 0;
         return false;
     }
