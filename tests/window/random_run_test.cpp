@@ -58,6 +58,9 @@ constexpr int clearance = 60;
 constexpr Milliseconds settledLine = 500ms;
 // A stop that the line lost goes again a second apart, three times; a coasting bridge then stands.
 constexpr Milliseconds longestStop = 6s;
+// What the program says when it has given up on a stop, in each language.
+constexpr std::array doesNotStop{"De VEk stopt de brug niet", "The VEk does not stop the bridge",
+                                 "Der VEk hält die Brücke nicht an"};
 // A user who waits looks again this often, and gives up after the longest wait.
 constexpr Milliseconds waitStep = 100ms;
 constexpr Milliseconds longestWait = 1min;
@@ -146,13 +149,15 @@ protected:
         controller = {};
         drawController();
         controller.beforeServing = [this](const Datagram& request) {
-            if (const auto jog = controller.jog(); jog && request.command == Command::Disconnect) {
-                ADD_FAILURE() << "the bridge still jogs at " << describe(*jog) << " when 2[] arrives";
+            if (request.command == Command::Disconnect) {
+                seeStoppedBeforeLineEnds("when 2[] arrives");
             }
             seeServed(request);
         };
         watch = {.uploadedStates = {}, .writtenByDone = {}, .counts = watch.counts};
         stoppedAt.reset();
+        givenUpSaid = false;
+        lossPendingAtEnd = false;
         silenceLeft.reset();
         turnCutOff = false;
         lastBox = nullptr;
@@ -282,7 +287,7 @@ private:
             << ", stands " << readingsStand(bridge) << ", unanswered " << bridge.pollsUnanswered << ", key "
             << state().toetsIngedrukt << "/" << bridge.keyJogEnded << ", ended " << bridge.jogEnded
             << ", turn " << bridge.turn << ", move " << bridge.move << ", following "
-            << bridge.settling.has_value() << ", stop checked " << bridge.stopCheck.has_value()
+            << bridge.settling.has_value() << ", stops owed " << bridge.owedStops.size()
             << "; controller at " << controller.bridge.position()
             << (controller.bridge.moving() ? ", moving" : "") << (controller.line.silent() ? ", silent" : "")
             << (serial.isOpen() ? "" : ", port closed") << ", waits " << state().waits.size()
@@ -564,7 +569,8 @@ private:
         const int polls = polling ? static_cast<int>(std::ranges::count(frames, "30[]")) : 0;
         // Counted in requests rather than time, since a busy queue holds each of them up.
         // The run disturbs the line between ticks, so a rest that starts again has lasted one tick.
-        restPolls = (rested > tick ? restPolls : 0) + (rested > 0ms ? polls : 0);
+        // A turn that may still set off is polled for as long as it may, so only the polls after count.
+        restPolls = (rested > tick && !turnClaimed() ? restPolls : 0) + (rested > 0ms ? polls : 0);
         if (restPolls > longestRest / pollPeriod && !turnClaimed()) {
             ADD_FAILURE() << "the position was asked " << restPolls << " times in " << rested.count()
                           << " ms after the bridge came to rest, with nothing running and a quiet line"
@@ -792,8 +798,8 @@ private:
         const auto queue = std::span(state().outData).first(state().outBufferTeller);
         const bool stopQueued = std::ranges::find(queue, jogStop) != queue.end();
         const auto jog = controller.jog();
-        // A stop that the line lost goes again within some seconds.
-        const bool stopResent = lastJogStopAt && clock.now() - *lastJogStopAt < longestStop;
+        // A stop that the line lost goes again within some seconds, unless the line lost each send of it.
+        const bool stopResent = (lastJogStopAt && clock.now() - *lastJogStopAt < longestStop) || givenUpSaid;
         if (jog && jog->command == Command::JogOrder && barOff && heard && !stopQueued && held == nullptr &&
             !stopResent) {
             ADD_FAILURE() << "the bridge still jogs at " << describe(*jog) << " with its Stop out of sight";
@@ -837,9 +843,15 @@ private:
         const int kind = below(5);
         if (kind == 4) {
             // One of the program's own stops never reaches the controller.
+            // Now and then each of its sends on a connection, so that the program gives up on it.
             if (!controller.line.losesRequests()) {
-                controller.line.loseRequest(pick(
-                    std::array{jogStop, keyJogStop, Datagram{Command::StopOrder, {StopKind::Emergency}}}));
+                if (controller.jog() && rare() % 2 == 0) {
+                    stopGivenUpOn();
+                    return;
+                }
+                controller.line.loseRequest(
+                    pick(std::array{jogStop, keyJogStop, Datagram{Command::StopOrder, {StopKind::Emergency}}}),
+                    rare() % 3 == 0 ? mostStopResends + 1 : 1);
             }
         } else if (kind == 0) {
             controller.endJog();
@@ -848,6 +860,40 @@ private:
         } else {
             controller.line.delay = 10ms * (1 + below(100));
             controller.line.inject(pick(std::array{sim::Fault::Repeat, sim::Fault::Delay}), jogStop);
+        }
+    }
+
+    // The line loses each send of the stop of the jog that runs; the user watches the program give up, and
+    // then disconnects, quits or pulls the cable. The stop is owed still, and must go.
+    void stopGivenUpOn() {
+        const bool keyJog = controller.jog()->command == Command::Position;
+        const bool emergency = !keyJog && rare() % 2 == 0;
+        QAbstractButton& stopButton = emergency ? static_cast<QAbstractButton&>(window->vekPbNoodstop())
+                                                : window->VekPushBInstelStop();
+        if (keyJog ? keysHeld.empty() : !usable(stopButton)) {
+            return;
+        }
+        remember("(each send of the stop lost)");
+        controller.line.loseRequest(keyJog      ? keyJogStop
+                                    : emergency ? Datagram{Command::StopOrder, {StopKind::Emergency}}
+                                                : jogStop,
+                                    mostStopResends + 1);
+        if (keyJog) {
+            for (const Qt::Key key : std::set(keysHeld)) {
+                arrowKey(key, false);
+            }
+        } else {
+            clickIfUsable(stopButton);
+        }
+        pass(6s);
+        dismissMessages();
+        if (const unsigned end = rare() % 3; end == 0) {
+            clickIfUsable(window->comPBStart());
+        } else if (end == 1) {
+            quit();
+        } else {
+            quietFor = {};
+            serial.unplug();
         }
     }
 
@@ -901,6 +947,8 @@ private:
             switchPage();
         } else if (noisePercent == 0 && below(25) == 0) {
             holdKeyAcrossTurn();
+        } else if (usable(window->PbAfritGereed()) && below(4) == 0) {
+            clickIfUsable(window->PbAfritGereed()); // a user with a few exits to teach is done soon
         } else if (below(12) == 0) {
             goOnChangingOne();
         } else if (below(20) == 0) {
@@ -949,15 +997,15 @@ private:
     // has gone no jog may run on.
     void quit() {
         const bool wasHeard = heard();
+        lossPendingAtEnd = controller.line.losesRequests();
         window->close();
         for (Milliseconds waited{}; window->isVisible() && waited < longestQuit; waited += 10ms) {
             pass(10ms);
         }
         EXPECT_FALSE(window->isVisible())
             << "the window still shows " << longestQuit.count() << " ms after it was closed";
-        if (const auto jog = controller.jog(); jog && wasHeard && heard()) {
-            ADD_FAILURE() << "the bridge still jogs at " << describe(*jog) << " after the window closed"
-                          << history();
+        if (wasHeard && heard()) {
+            seeStoppedBeforeLineEnds("after the window closed");
         }
         closed = true;
     }
@@ -1084,6 +1132,9 @@ private:
     void seePress(const QAbstractButton& button) {
         seeConnection();
         const std::string name = button.objectName().toStdString();
+        if (&button == &window->comPBStart() && state().KWPopen) {
+            lossPendingAtEnd = controller.line.losesRequests();
+        }
         static const std::set<std::string> stops{
             "vekPbNoodstop",    "PbAfritNoodstop", "PbAfritWijzigNoodstop",  "VekPushBInstelStop",
             "PbAfritAnnuleren", "PbAfritGereed",   "PbAfritWijzigAnnuleren", "PbAfritWijzigGereed"};
@@ -1112,13 +1163,28 @@ private:
     }
 
     // A stop that the line lost goes again while the bridge is seen moving: some seconds after a stop, with
-    // nothing pressed since that moves it, the bridge stands.
+    // nothing pressed since that moves it, the bridge stands. A stop is owed across the end of a connection,
+    // so those seconds count again from when the controller is heard on the next.
     void seeStopHeld() {
-        if (!stoppedAt || !heard()) {
-            stoppedAt.reset();
+        if (!stoppedAt) {
             return;
         }
-        if (clock.now() - *stoppedAt < longestStop) {
+        if (!heard()) {
+            stoppedAt = clock.now();
+            givenUpSaid = false;
+            return;
+        }
+        if (QWidget* box = QApplication::activeModalWidget(); box != nullptr) {
+            const auto* message = qobject_cast<QMessageBox*>(box);
+            givenUpSaid |= message != nullptr && std::ranges::any_of(doesNotStop, [&](const char* text) {
+                               return message->text().startsWith(QString::fromUtf8(text));
+                           });
+        }
+        // A line that lost each of its sends leaves the program nothing but to say so, and a silent
+        // controller shows nothing of the bridge: the stop is then held to the end of the connection, and
+        // to the next one.
+        givenUpSaid |= controller.line.silent();
+        if (clock.now() - *stoppedAt < longestStop || givenUpSaid) {
             return;
         }
         stoppedAt.reset();
@@ -1126,6 +1192,19 @@ private:
         if (const auto jog = controller.jog(); jog || (stoppedAll && controller.bridge.moving())) {
             ADD_FAILURE() << "the bridge still moves " << longestStop.count() << " ms after a stop"
                           << (jog ? " at " + describe(*jog) : std::string()) << history();
+        }
+    }
+
+    // Before a disconnect or a close nobody can follow the bridge, so each jog has had its stop and each
+    // stop that is owed has gone twice, unless the line still had a stop to lose when the user ended it.
+    void seeStoppedBeforeLineEnds(const char* when) {
+        if (lossPendingAtEnd) {
+            return;
+        }
+        if (const auto jog = controller.jog()) {
+            ADD_FAILURE() << "the bridge still jogs at " << describe(*jog) << ' ' << when << history();
+        } else if (stoppedAt && stoppedAll && controller.turns()) {
+            ADD_FAILURE() << "the bridge still turns after an emergency stop " << when << history();
         }
     }
 
@@ -1175,6 +1254,9 @@ private:
     bool connectedBefore = false; // at the last tick
     std::optional<Microseconds> lastJogStopAt;
     bool stoppedAll = false;               // that stop was an emergency stop
+    // The program said, on this connection, that the controller doesn't stop, or the controller fell silent.
+    bool givenUpSaid = false;
+    bool lossPendingAtEnd = false; // the line had a stop still to lose at the last Disconnect or quit
     std::optional<Microseconds> stoppedAt; // the last stop pressed, while the line was heard
     std::deque<std::string> events;        // the last frames sent, clicks and strays, for history()
     std::size_t framesTimed = 0;
@@ -1218,8 +1300,8 @@ public:
 
 private:
     std::mt19937 random;
-    // The silences and the resets draw from a stream of their own, so that they leave the rest of the run
-    // as it was up to the first of them.
+    // The silences, the resets and how often a stop is lost draw from a stream of their own, so that they
+    // leave the rest of the run as it was up to the first of them.
     std::mt19937 rare;
 };
 

@@ -192,6 +192,52 @@ TEST_F(ByHand, AJogThatTheControllerEndedIsEnded) {
     }
 }
 
+// A disconnect and a close stop alike: each stop, one that waits or one that left, goes twice in all.
+TEST_F(ByHand, BeforeTheLineEndsEachStopGoesTwiceInAll) {
+    const struct {
+        const char* what;
+        std::function<void()> stop;
+        const char* frame;
+    } stops[] = {
+        {"the jog bar's Stop, still waiting", [&] { click(window->VekPushBInstelStop()); }, "32[0,0]"},
+        {"the jog bar's jog, running", [] {}, "32[0,0]"},
+        {"an arrow key let go of, its stop still waiting",
+         [&] {
+             QTest::simulateEvent(window->windowHandle(), false, Qt::Key_Left, {}, {}, false);
+             window->TimerToets_Action(window->TimerToets());
+         },
+         "30[0,0]"},
+        {"an arrow key held", [] {}, "30[0,0]"},
+    };
+    const struct {
+        const char* what;
+        std::function<void()> end;
+    } ends[] = {
+        {"Disconnect", [&] { click(window->comPBStart()); }},
+        {"quitting", [&] { window->close(), runUntil([&] { return !window->isVisible(); }); }},
+    };
+    for (const auto& [stopWhat, stop, stopFrame] : stops) {
+        for (const auto& [endWhat, end] : ends) {
+            SCOPED_TRACE(testing::Message() << stopWhat << ", then " << endWhat);
+            openWindow(services());
+            start();
+            if (std::string_view(stopFrame) == "30[0,0]") {
+                QTest::simulateEvent(window->windowHandle(), true, Qt::Key_Left, {}, {}, false);
+                run(220ms);
+            } else {
+                click(window->VekPushBInstel2());
+            }
+            sent();
+            stop();
+            end();
+            std::string frames = sent();
+            frames = frames.substr(0, frames.find("2[]"));
+            EXPECT_EQ(std::ranges::count(QString::fromStdString(frames).split(' '), QString(stopFrame)), 2)
+                << frames;
+        }
+    }
+}
+
 TEST_F(ByHand, WhileTheDisconnectIsAwaitedNothingButAStopGoesOut) {
     connectByHand();
     click(window->comPBStart());
