@@ -328,13 +328,14 @@ TEST_F(KeptOrders, AStopGivenUpOnIsOwedUntilTheBridgeStands) {
         std::function<void()> press;
     } stops[] = {
         {"the jog bar's Stop", jogStop, [&] { click(window->VekPushBInstelStop()); }},
-        {"the panel's Noodstop", {Command::StopOrder, {StopKind::Emergency}},
+        {"the panel's Noodstop",
+         {Command::StopOrder, {StopKind::Emergency}},
          [&] { click(window->vekPbNoodstop()); }},
     };
     const struct {
         const char* what;
         std::function<std::string()> end; // the frames that went, from the first that counts
-        int sends;                         // copies of the stop among them
+        int sends;                        // copies of the stop among them
     } ends[] = {
         {"Disconnect",
          [&] {
@@ -382,7 +383,8 @@ TEST_F(KeptOrders, AStopGivenUpOnIsOwedUntilTheBridgeStands) {
             const std::string stopFrame = describeFrames(frame(stop));
             EXPECT_EQ(std::ranges::count(words(frames), stopFrame), sends) << frames;
             if (sends == 1) {
-                EXPECT_THAT(frames, testing::StartsWith("1[] " + stopFrame)) << "right behind the connect request";
+                EXPECT_THAT(frames, testing::StartsWith("1[] " + stopFrame))
+                    << "right behind the connect request";
             }
             run(500ms);
             EXPECT_FALSE(controller.jog().has_value()) << "the bridge stands";
@@ -487,13 +489,15 @@ TEST_F(KeptOrders, AStopIsEndedByNoWordOfTheControllersWhileTheBridgeMoves) {
          },
          [&] { click(window->vekPbNoodstop()); },
          {Command::TurnStatus, {TurntableStatus::EmergencyStop, 1}}},
-        {"the jog bar's Stop and a move's end", jogStop,
+        {"the jog bar's Stop and a move's end",
+         jogStop,
          [&] {
              start();
              click(window->VekPushBInstel2());
              playUntil([&] { return controller.jog().has_value(); });
          },
-         [&] { click(window->VekPushBInstelStop()); }, {Command::TurnToPosition, {MoveState::Stopped}}},
+         [&] { click(window->VekPushBInstelStop()); },
+         {Command::TurnToPosition, {MoveState::Stopped}}},
         {"the jog bar's Stop and its answer", jogStop,
          [&] {
              start();
@@ -636,6 +640,57 @@ TEST_F(KeptOrders, ATurnThatNeverSetsOffIsSaidAndItsSaveOfferedAgain) {
         BevelButton& again = ((*window).*save)();
         playUntil([&] { return again.isEnabled(); });
         EXPECT_EQ(controller.bridge.position(), standing);
+    }
+}
+
+// A turn or move given up on that the controller sets off late all the same, deaf to the stop that
+// followed the box, is followed as what it is, and its step goes on where it ends: the next side's save,
+// never the one offered again, nor only Cancel.
+TEST_F(KeptOrders, AGivenUpTurnThatSetsOffLateLeadsToTheNextStep) {
+    const struct {
+        const char* what;
+        std::function<void()> upTo, order;
+        BevelButton& (Controls::*again)() const;
+        BevelButton& (Controls::*next)() const;
+    } cases[] = {
+        {"the change's turn to its exit", [&] { chooseExit3(); },
+         [&] { click(window->PbAfritWijzigStart()); }, &Controls::PbAfritWijzigStart,
+         &Controls::PbAfritWijzigBewarenGroen},
+        {"the change's turn to the red side", [&] { changeExit3(); },
+         [&] { click(window->PbAfritWijzigBewarenGroen()); }, &Controls::PbAfritWijzigBewarenGroen,
+         &Controls::PbAfritWijzigBewarenRood},
+        {"the teach run's half turn", [&] { start(); }, [&] { click(window->PbAfritBewarenGroen()); },
+         &Controls::PbAfritBewarenGroen, &Controls::PbAfritBewarenRood},
+    };
+    for (const auto& [what, upTo, order, again, next] : cases) {
+        SCOPED_TRACE(what);
+        openWindow(services());
+        controller = {};
+        connectReady();
+        upTo();
+        // Later than the 3 s of delays that it reported and the margin, within the longest delays.
+        controller.setsOffAfter = 12s;
+        order();
+        Milliseconds waited{};
+        for (; waited < 15s && QApplication::activeModalWidget() == nullptr; waited += 100ms) {
+            run(100ms);
+        }
+        EXPECT_EQ(dismissMessages(), QStringList{"De VEk heeft de brug niet gedraaid."});
+        EXPECT_THAT(framesDuring(100ms), testing::HasSubstr("8[]"));
+        const Position before = controller.bridge.position();
+        // The positions show a bridge that sets off within half a second.
+        Milliseconds moved{};
+        bool againAfterMoving = false;
+        for (Milliseconds more{}; more < 30s && !((*window).*next)().isEnabled(); more += 100ms) {
+            run(100ms);
+            moved += controller.bridge.moving() || moved > 0ms ? 100ms : 0ms;
+            againAfterMoving |= moved > 500ms && ((*window).*again)().isEnabled();
+        }
+        EXPECT_GT(moved, 0ms) << "the controller set off late";
+        EXPECT_TRUE(((*window).*next)().isEnabled()) << "the next step is offered where the turn ended";
+        EXPECT_FALSE(againAfterMoving) << "the step offered again, on a bridge that has left it";
+        EXPECT_NE(controller.bridge.position(), before);
+        EXPECT_TRUE(dismissMessages().isEmpty());
     }
 }
 
