@@ -396,12 +396,15 @@ Ended noteBridgeAt(ProgramState& state, Position position, std::chrono::microsec
     const bool stands = readingsStand(bridge);
     const bool moves = readingsMove(bridge);
     bridge.seenMoving |= moves;
-    // A stop that has left is owed no more once the bridge is seen standing.
+    // A stop that has left is owed no more once the bridge is seen standing, unless a turn or move may yet
+    // set off: while it waits out its delays the bridge stands whether or not the stop arrived.
+    const bool mayYetSetOff =
+        (bridge.turn || bridge.move) && !bridge.seenMoving && !startWaitedFor(state, now);
     std::erase_if(bridge.owedStops, [&](OwedStop& owed) {
         if (owed.sentAt && !owed.speedAfter) {
             owed.speedAfter = bridgeSpeed(bridge);
         }
-        return owed.sentAt && stands;
+        return owed.sentAt && stands && !mayYetSetOff;
     });
     if (bridge.settling && stands) {
         bridge.settling.reset();

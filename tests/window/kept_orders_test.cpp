@@ -643,6 +643,27 @@ TEST_F(KeptOrders, ATurnThatNeverSetsOffIsSaidAndItsSaveOfferedAgain) {
     }
 }
 
+// An emergency stop that the line lost while the turn waited out its delays goes again once the bridge
+// sets off: standing until then, the bridge showed nothing of whether the stop arrived.
+TEST_F(KeptOrders, AStopLostBeforeTheTurnSetOffGoesAgainWhenItDoes) {
+    connectReady();
+    controller.memory.delaySettings = {30, 20, 30, 5, 0, 1};
+    click(window->vekButtonHaalWaardenOP());
+    playUntil([&] { return state().delaysBeforeTurn == 5s; });
+    window->vekSlDoel().setValue(13);
+    click(window->vekPbStart());
+    playUntil([&] { return controller.waitsToSetOff(); });
+    run(1s);
+    controller.line.loseRequest(Datagram{Command::StopOrder, {StopKind::Emergency}});
+    takeSent();
+    click(window->vekPbNoodstop());
+    playUntil([&] { return controller.bridge.moving(); });
+    playUntil([&] { return !controller.bridge.moving(); });
+    const auto stops = std::ranges::count(words(describeFrames(takeSent())), std::string("8[1]"));
+    EXPECT_EQ(stops, 2);
+    EXPECT_FALSE(controller.turns());
+}
+
 // A turn or move given up on that the controller sets off late all the same, deaf to the stop that
 // followed the box, is followed as what it is, and its step goes on where it ends: the next side's save,
 // never the one offered again, nor only Cancel.
