@@ -190,7 +190,7 @@ protected:
         turnClaimedAt.reset();
         offeredAgain.reset();
         lastMotionFrame.clear();
-        greenTaughtBefore = changeGreenBefore = turnGivenUpBefore = false;
+        greenMeasuredBefore = turnGivenUpBefore = false;
         stopsGivenUpBefore = 0;
         restPolls = 0;
         startOwed = {};
@@ -510,17 +510,22 @@ private:
     // offered again is the other side's, or of no side at all.
     void seeSideStored() {
         const ProgramState& now = state();
-        const int greens = now.instelAfrit.at(now.instellenAfritTeller).green.taught() ? 1 : 0;
-        const bool changeGreen = now.wijzigenAfritFlag && now.wijzigenAfritZijde == ChangeSide::Red;
-        const bool greenStored = (greens > 0 && !greenTaughtBefore) || (changeGreen && !changeGreenBefore);
-        greenTaughtBefore = greens > 0;
-        changeGreenBefore = changeGreen;
+        // A measurement of a green side that has ended with the red side next: a step that goes on after a
+        // late turn moves to the red side too, but measures nothing.
+        const bool greenNext = now.InstelFase == TeachPhase::Running
+                                   ? !now.instelAfrit.at(now.instellenAfritTeller).green.taught()
+                                   : now.wijzigenAfritFlag && now.wijzigenAfritZijde == ChangeSide::Green;
+        const bool measuring = now.averagingRun.has_value();
+        const bool greenStored = greenMeasuredBefore && !measuring && !greenNext;
+        greenMeasuredBefore = measuring && greenNext;
         if (!offeredAgain) {
             return;
         }
         const std::string& order = offeredAgain->order;
-        const bool away =
-            order.starts_with("36[") || (order.starts_with("5[1,") && std::stoi(order.substr(4)) > slotCount);
+        // The half turn of a teach run, or a change's turn to the red side of its exit.
+        const std::string redTurn = "5[1," + std::to_string(redSideOf(now.wijzigenAfritNummer)) + "]";
+        const bool away = (order.starts_with("36[") && now.InstelFase == TeachPhase::Running) ||
+                          (order == redTurn && now.wijzigenAfritFlag);
         offeredAgain->carriedAway |= away && controller.turns() && controller.bridge.moving();
         EXPECT_FALSE(greenStored && offeredAgain->carriedAway)
             << "a green side is stored at " << controller.bridge.position() << " after " << order
@@ -1272,8 +1277,7 @@ private:
     bool heavy = false; // the window's bridge gets up speed, and brakes, over seconds
     long stopsGivenUpBefore = 0;
     bool turnGivenUpBefore = false;
-    bool greenTaughtBefore = false;
-    bool changeGreenBefore = false;
+    bool greenMeasuredBefore = false; // at the last tick, a green side was being measured
     bool historyShown = false;
     bool connectedBefore = false; // at the last tick
     std::optional<Microseconds> lastJogStopAt;
