@@ -51,8 +51,9 @@ Overdue takeOverdue(ProgramState& state, std::chrono::microseconds now,
 // and a measurement under way leads to no turn or move.
 void endMotionsBeforeStop(ProgramState& state);
 
-// The connection ended: no answer of it will come, nothing queued for it leaves but its stops, and of
-// the kept orders only those that may cross go on the next connection.
+// The connection ended: no answer of it will come, nothing queued for it leaves (the stops that it owes
+// go first on the next, by the record of the bridge), and of the kept orders only those that may cross go
+// on the next connection.
 void endWaitsOfLine(ProgramState& state);
 // What must still arrive, for a new connection.
 std::vector<Datagram> owedOrders(const ProgramState& state);

@@ -3,14 +3,14 @@
 #include "link/owed_stops.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace vek {
 namespace {
 
-// This many position answers in a row at one place, two seconds of polling, show a bridge that stands:
-// more than a slow jog under way ever gives.
-constexpr int answersAlikeAtRest = 10;
+// The answers kept: enough for the window of a standing bridge and the speed.
+constexpr std::chrono::seconds readingsKept{3};
 // The turn or move that was sent or reported has had the controller's delays to set off, and more.
 bool startWaitedFor(const ProgramState& state, std::chrono::microseconds now) {
     return state.bridge.motionSince && now - *state.bridge.motionSince >= longestStart(state);
@@ -26,6 +26,33 @@ constexpr int mostUnansweredPolls = 15;
 int distanceBetween(Position from, Position to) {
     const int right = (to - from + fullTurn) % fullTurn;
     return std::min(right, fullTurn - right);
+}
+
+// Where a reading lies from the newest one, either way round, in counts.
+int offsetFrom(Position newest, Position position) {
+    return (position - newest + fullTurn + halfTurn) % fullTurn - halfTurn;
+}
+
+// The spread of the answers back to the first that meets `enough`, or nothing when none does.
+template <typename Enough>
+std::optional<int> spreadBackTo(const std::deque<Reading>& readings, Enough enough) {
+    if (readings.empty()) {
+        return std::nullopt;
+    }
+    const Reading& newest = readings.back();
+    int lowest = 0;
+    int highest = 0;
+    int count = 0;
+    for (auto index = std::ssize(readings) - 1; index >= 0; --index) {
+        const Reading& reading = readings[index];
+        const int offset = offsetFrom(newest.position, reading.position);
+        lowest = std::min(lowest, offset);
+        highest = std::max(highest, offset);
+        if (enough(++count, newest.at - reading.at)) {
+            return highest - lowest;
+        }
+    }
+    return std::nullopt;
 }
 
 bool isKeyJogStart(const Datagram& datagram) {
@@ -49,19 +76,42 @@ bool isCheckedStop(const Datagram& datagram) {
             datagram.data.byte<StopKind>(1) != StopKind::EmergencyAgain);
 }
 
-// The controller's word that this stop arrived. For a jog's stop, whose answer 32 can't be told from a copy
-// or a stray, only the positions tell.
-bool confirms(const Datagram& answer, const Datagram& stop) {
-    const std::optional<int> first = answer.data.byte(1);
-    switch (answer.command) {
-    case Command::TurnStatus:
-        return stop.command == Command::StopOrder &&
-               first == static_cast<int>(TurntableStatus::EmergencyStop);
-    case Command::TurnToPosition:
-        return stop == jogStop && first == 0;
-    default:
-        return false;
+// The kind of motion that a stop ends, and that ends the stop's debt when a newer one of it leaves.
+MotionKind stopKind(const Datagram& stop) {
+    if (stop == jogStop) {
+        return MotionKind::ButtonJog;
     }
+    return stop == keyJogStop ? MotionKind::KeyJog : MotionKind::Turn;
+}
+
+MotionKind motionKind(const Datagram& motion) {
+    if (isButtonJogStart(motion)) {
+        return MotionKind::ButtonJog;
+    }
+    return isKeyJogStart(motion) ? MotionKind::KeyJog : MotionKind::Turn;
+}
+
+OwedStop* findOwed(BridgeMotion& bridge, const Datagram& stop) {
+    const auto owed = std::ranges::find(bridge.owedStops, stop, &OwedStop::stop);
+    return owed == bridge.owedStops.end() ? nullptr : &*owed;
+}
+
+void owe(BridgeMotion& bridge, const Datagram& stop) {
+    if (OwedStop* owed = findOwed(bridge, stop)) {
+        // Queued again after its resends were used up: by a press, or as a connection starts or ends.
+        if (owed->gaveUp) {
+            owed->gaveUp = false;
+            owed->resends = 0;
+        }
+    } else {
+        bridge.owedStops.push_back(
+            {.stop = stop, .sentAt = {}, .resends = 0, .speedAfter = {}, .gaveUp = false, .heldBy = {}});
+    }
+}
+
+int copiesQueued(const ProgramState& state, const Datagram& stop) {
+    return static_cast<int>(
+        std::count(state.outData.begin(), state.outData.begin() + state.outBufferTeller, stop));
 }
 
 // The jog bar's jog, or one that the controller reported, has stopped, if its order reached the controller.
@@ -94,8 +144,6 @@ void noteJogAnswer(ProgramState& state, const Payload& data, Ended& ended, std::
         return sent.order.data.byte(1) == data.byte(1) && sent.order.data.byte(2) == data.byte(2);
     });
     const bool unasked = answered == awaited.end();
-    // An answer 32 [0, 0] may be a late copy or a stray as well as the stop's own, so it ends no stop's
-    // resends: the positions decide whether the bridge stopped.
     if (!unasked) {
         awaited.erase(answered);
     }
@@ -127,12 +175,27 @@ bool motionRuns(const ProgramState& state) {
     return jogRuns(state) || state.bridge.turn || state.bridge.move;
 }
 
+bool kindRuns(const ProgramState& state, MotionKind kind) {
+    switch (kind) {
+    case MotionKind::ButtonJog:
+        return jogRuns(state);
+    case MotionKind::KeyJog:
+        return keyJogRuns(state);
+    case MotionKind::Turn:
+        return state.bridge.turn || moveHoldsBridge(state);
+    }
+    return false;
+}
+
 void noteTurnStatus(ProgramState& state, const Payload& data, Ended& ended, std::chrono::microseconds now) {
     BridgeMotion& bridge = state.bridge;
     const auto status = data.byte<TurntableStatus>(1);
     if (status == TurntableStatus::TurningRight || status == TurntableStatus::TurningLeft) {
         bridge.turn = true;
         bridge.motionSince = now;
+        if (bridge.givenUp && bridge.givenUp->order.command == Command::TurnOrder) {
+            ended.setOffLate = std::exchange(bridge.givenUp, std::nullopt);
+        }
     } else if (status == TurntableStatus::Stopped || status == TurntableStatus::EmergencyStop) {
         // A turn that ends at its exit has come to rest there; one that an emergency stop ended may coast.
         const bool turned = std::exchange(bridge.turn, false);
@@ -161,17 +224,6 @@ void noteRangeLeft(ProgramState& state, const Payload& data, Ended& ended) {
     if (first && *first != RangeReport::Fine) {
         jogsStopped(state.bridge, state, ended);
     }
-}
-
-std::vector<Datagram> stopsOf(bool buttonJog, bool keyJog) {
-    std::vector<Datagram> stops;
-    if (buttonJog) {
-        stops.push_back(jogStop);
-    }
-    if (keyJog) {
-        stops.push_back(keyJogStop);
-    }
-    return stops;
 }
 
 } // namespace
@@ -207,20 +259,25 @@ bool moveHoldsBridge(const ProgramState& state) {
 }
 
 bool pollingWanted(const ProgramState& state) {
-    return motionRuns(state) || state.bridge.settling;
+    return motionRuns(state) || state.bridge.settling || state.bridge.givenUp;
 }
 
 bool onlySettling(const ProgramState& state) {
-    return state.bridge.settling && !motionRuns(state);
+    return (state.bridge.settling || state.bridge.givenUp) && !motionRuns(state);
 }
 
 bool noteOrderQueued(ProgramState& state, const Datagram& datagram) {
     BridgeMotion& bridge = state.bridge;
-    // A newer motion or stop ends a stop's resends, so that they never stop what the user started after it.
-    const Effect effect = effectOf(datagram);
-    const bool newer = effect == Effect::Moves || (effect == Effect::Halts && !isCheckedStop(datagram));
-    if (bridge.stopCheck && newer) {
-        bridge.stopCheck.reset();
+    if (isCheckedStop(datagram)) {
+        owe(bridge, datagram);
+    } else if (startsMotion(datagram)) {
+        // A resend never stops what the user started after the stop.
+        const MotionKind kind = motionKind(datagram);
+        for (OwedStop& owed : bridge.owedStops) {
+            if (std::ranges::find(owed.heldBy, kind) == owed.heldBy.end()) {
+                owed.heldBy.push_back(kind);
+            }
+        }
     }
     if (state.averagingRun && isJogStart(datagram)) {
         state.averagingRun->jogged = true;
@@ -279,13 +336,16 @@ void noteOrdersDropped(ProgramState& state, const std::vector<Datagram>& dropped
 void noteOrderDelivered(ProgramState& state, const Datagram& datagram, std::chrono::microseconds now) {
     BridgeMotion& bridge = state.bridge;
     if (isCheckedStop(datagram)) {
-        if (!bridge.stopCheck || bridge.stopCheck->stop != datagram) {
-            bridge.stopCheck = StopCheck{.stop = datagram, .sentAt = {}, .resends = 0, .moving = false};
-        }
-        bridge.stopCheck->sentAt = now;
-        bridge.stopCheck->moving = false;
-    } else if (effectOf(datagram) == Effect::Moves) {
-        bridge.stopCheck.reset();
+        owe(bridge, datagram);
+        OwedStop& owed = *findOwed(bridge, datagram);
+        owed.sentAt = now;
+        owed.speedAfter.reset();
+    } else if (startsMotion(datagram)) {
+        // Only a motion ordered after the stop ends it, and only once it has left.
+        const MotionKind kind = motionKind(datagram);
+        std::erase_if(bridge.owedStops, [&](const OwedStop& owed) {
+            return stopKind(owed.stop) == kind && std::ranges::find(owed.heldBy, kind) != owed.heldBy.end();
+        });
     }
     if (datagram.command == Command::JogOrder) {
         bridge.jogAnswersAwaited.push_back({.order = datagram, .leftAt = now});
@@ -296,19 +356,16 @@ void noteOrderDelivered(ProgramState& state, const Datagram& datagram, std::chro
     if (datagram.command == Command::TurnOrder || datagram.command == Command::TurnToPosition) {
         bridge.motionSince = now;
     }
-    // Only what the bridge does from here on can show it standing.
+    // Only what the bridge does from here on can show it standing, and it answers to this order only.
     if (startsMotion(datagram)) {
-        bridge.lastAnswer.reset();
-        bridge.answersAlike = 0;
+        bridge.readings.clear();
         bridge.seenMoving = false;
+        bridge.givenUp.reset();
     }
 }
 
 Ended noteReport(ProgramState& state, const Datagram& answer, std::chrono::microseconds now) {
     Ended ended;
-    if (state.bridge.stopCheck && confirms(answer, state.bridge.stopCheck->stop)) {
-        state.bridge.stopCheck.reset();
-    }
     switch (answer.command) {
     case Command::JogOrder:
         noteJogAnswer(state, answer.data, ended, now);
@@ -332,45 +389,56 @@ Ended noteBridgeAt(ProgramState& state, Position position, std::chrono::microsec
     BridgeMotion& bridge = state.bridge;
     Ended ended;
     bridge.pollsUnanswered = 0;
-    const bool alike = bridge.lastAnswer == position;
-    bridge.seenMoving |= bridge.lastAnswer && !alike;
-    bridge.answersAlike = alike ? bridge.answersAlike + 1 : 0;
-    bridge.lastAnswer = position;
-    if (std::optional<StopCheck>& check = bridge.stopCheck; check && check->sentAt) {
-        check->moving = !alike;
-        if (alike) {
-            check.reset();
-        }
+    bridge.readings.push_back({.position = position, .at = now});
+    while (now - bridge.readings.front().at > readingsKept) {
+        bridge.readings.pop_front();
     }
-    if (bridge.settling) {
-        if (bridge.settling->lastAnswer == position) {
-            bridge.settling.reset();
-            ended.settled = true;
+    const bool stands = readingsStand(bridge);
+    const bool moves = readingsMove(bridge);
+    bridge.seenMoving |= moves;
+    // A stop that has left is owed no more once the bridge is seen standing, unless a turn or move may yet
+    // set off: while it waits out its delays the bridge stands whether or not the stop arrived.
+    const bool mayYetSetOff =
+        (bridge.turn || bridge.move) && !bridge.seenMoving && !startWaitedFor(state, now);
+    std::erase_if(bridge.owedStops, [&](OwedStop& owed) {
+        if (owed.sentAt && !owed.speedAfter) {
+            owed.speedAfter = bridgeSpeed(bridge);
+        }
+        return owed.sentAt && stands && !mayYetSetOff;
+    });
+    if (bridge.settling && stands) {
+        bridge.settling.reset();
+        ended.settled = true;
+    }
+    // A turn or move given up on that sets off after all runs again by the record, with its target.
+    if (bridge.givenUp && moves) {
+        if (bridge.givenUp->order.command == Command::TurnOrder) {
+            bridge.turn = true;
         } else {
-            bridge.settling->lastAnswer = position;
+            bridge.move = true;
+            bridge.moveHalted = false;
         }
+        bridge.motionSince = now;
+        ended.setOffLate = std::exchange(bridge.givenUp, std::nullopt);
     }
-    const int atOnePlace = bridge.answersAlike + 1;
-    if (atOnePlace >= answersAlikeAtRest) {
+    if (stands) {
         jogsStopped(bridge, state, ended);
     }
     // A turn to where the bridge stands already may never be reported at all.
     const bool atTarget = bridge.turnTarget && distanceBetween(*bridge.turnTarget, position) <= nearTarget;
-    if (bridge.turn && atTarget && atOnePlace >= 2) {
+    if (bridge.turn && atTarget && stands) {
         bridge.turn = false;
         ended.turn = true;
     }
     // A move that stands where it was sent has ended there, as a turn at its exit does.
     const bool atMoveTarget =
         bridge.moveTarget && distanceBetween(*bridge.moveTarget, position) <= nearTarget;
-    if (bridge.move && atMoveTarget && atOnePlace >= 2) {
+    if (bridge.move && atMoveTarget && stands) {
         bridge.move = false;
         bridge.moveHalted = false;
         ended.move = true;
     }
-    const bool standsStill =
-        bridge.seenMoving ? atOnePlace >= answersAlikeAtRest : atOnePlace >= 2 && startWaitedFor(state, now);
-    if (standsStill) {
+    if (stands && (bridge.seenMoving || startWaitedFor(state, now))) {
         const bool running = bridge.turn || (bridge.move && !bridge.moveHalted);
         turnAndMoveOver(bridge, ended);
         ended.neverSetOff = running && !bridge.seenMoving;
@@ -379,12 +447,51 @@ Ended noteBridgeAt(ProgramState& state, Position position, std::chrono::microsec
     return ended;
 }
 
+bool withinStandingSpread(int spread) {
+    return std::min(spread, fullTurn - spread) <= standingSpread;
+}
+
+bool readingsStand(const BridgeMotion& bridge) {
+    const std::optional<int> spread =
+        spreadBackTo(bridge.readings, [](int count, std::chrono::microseconds span) {
+            return count >= standingAnswers && span >= standingWindow;
+        });
+    return spread && withinStandingSpread(*spread);
+}
+
+bool readingsMove(const BridgeMotion& bridge) {
+    const std::optional<int> spread =
+        spreadBackTo(bridge.readings, [&](int count, std::chrono::microseconds span) {
+            return count == std::ssize(bridge.readings) || span >= standingWindow;
+        });
+    return spread && *spread > standingSpread;
+}
+
+std::optional<double> bridgeSpeed(const BridgeMotion& bridge) {
+    if (bridge.readings.empty()) {
+        return std::nullopt;
+    }
+    const Reading& newest = bridge.readings.back();
+    const auto earlier =
+        std::find_if(bridge.readings.rbegin(), bridge.readings.rend(),
+                     [&](const Reading& reading) { return newest.at - reading.at >= speedSpan; });
+    if (earlier == bridge.readings.rend()) {
+        return std::nullopt;
+    }
+    const int covered = std::abs(offsetFrom(newest.position, earlier->position));
+    const double seconds = std::chrono::duration<double>(newest.at - earlier->at).count();
+    return std::max(0, covered - readingNoise) / seconds;
+}
+
 void followToRest(ProgramState& state) {
     state.bridge.settling = Settling{};
 }
 
-bool notePoll(ProgramState& state) {
+bool notePoll(ProgramState& state, std::chrono::microseconds now) {
     BridgeMotion& bridge = state.bridge;
+    if (bridge.givenUp && now >= bridge.givenUp->watchUntil) {
+        bridge.givenUp.reset();
+    }
     if (++bridge.pollsUnanswered > mostUnansweredPolls) {
         bridge.jogEnded = bridge.jog.has_value();
         bridge.jogReported = false;
@@ -392,8 +499,9 @@ bool notePoll(ProgramState& state) {
         Ended ended;
         turnAndMoveOver(bridge, ended);
         bridge.settling.reset();
-        // A stop whose arrival a mute line couldn't show stays unconfirmed, and goes again before a
-        // disconnect or once positions show the bridge moving.
+        bridge.givenUp.reset();
+        // A stop whose arrival a mute line couldn't show stays owed: it goes again before a disconnect or
+        // a close, on the next connection, or once positions show the bridge not slowing.
         bridge.pollsUnanswered = 0;
         return false;
     }
@@ -401,34 +509,102 @@ bool notePoll(ProgramState& state) {
 }
 
 std::chrono::milliseconds longestStart(const ProgramState& state) {
-    return state.delaysBeforeTurn ? *state.delaysBeforeTurn + startMargin : startUnknown;
+    const std::optional<std::chrono::milliseconds>& read = state.delaysBeforeTurn;
+    if (!read) {
+        return longestDelays + startMargin;
+    }
+    return std::max(*read, state.delaysWritten.value_or(*read)) + startMargin;
 }
 
-StopDue takeStopDue(ProgramState& state, std::chrono::microseconds now) {
-    std::optional<StopCheck>& check = state.bridge.stopCheck;
-    if (!check || !check->sentAt || now - *check->sentAt < stopPatience || !check->moving) {
-        return {};
+std::chrono::microseconds longestBraking(const ProgramState& state, double speed) {
+    const double rampCounts = state.rampDegrees.value_or(longestRamp) * fullTurn / 360.0;
+    const std::chrono::duration<double> braking{2 * rampCounts / speed};
+    return std::chrono::duration_cast<std::chrono::microseconds>(braking) + brakingMargin;
+}
+
+namespace {
+
+// The bridge doesn't slow as a stop that arrived would have it: a second after the stop left it moves no
+// slower than just after, or it still moves after the longest braking.
+bool lost(const ProgramState& state, const OwedStop& owed, std::chrono::microseconds now) {
+    const std::deque<Reading>& readings = state.bridge.readings;
+    if (!owed.sentAt || !owed.speedAfter || readings.empty() || now - *owed.sentAt < stopPatience) {
+        return false;
     }
-    if (check->resends == mostStopResends) {
-        // A jog's stop leaves a turn or move running, so a bridge that still moves then says nothing of it.
-        const bool turning = state.bridge.turn || state.bridge.move;
-        const bool jogStopOnly = check->stop.command != Command::StopOrder;
-        check.reset();
-        return {.again = {}, .gaveUp = !(jogStopOnly && turning)};
+    const std::optional<double> speed = bridgeSpeed(state.bridge);
+    const auto since = readings.back().at - *owed.sentAt;
+    if (!speed || *speed == 0 || since < stopPatience) {
+        return false;
     }
-    ++check->resends;
-    check->sentAt.reset();
-    return {.again = check->stop};
+    // Slower by more than the noise of the readings can make it, and not yet braking for too long.
+    const double noise = readingNoise / std::chrono::duration<double>(speedSpan).count();
+    const bool slows = *speed < *owed.speedAfter - noise;
+    const bool brakesTooLong = *owed.speedAfter > 0 && since >= longestBraking(state, *owed.speedAfter);
+    return !slows || brakesTooLong;
+}
+
+} // namespace
+
+StopsDue takeStopsDue(ProgramState& state, std::chrono::microseconds now) {
+    StopsDue due;
+    for (OwedStop& owed : state.bridge.owedStops) {
+        if (!owed.heldBy.empty()) {
+            std::erase_if(owed.heldBy, [&](MotionKind kind) { return !kindRuns(state, kind); });
+            if (owed.heldBy.empty()) {
+                // What held it back has ended: it goes again, and is judged as a new stop.
+                owed.resends = 0;
+                owed.gaveUp = false;
+                owed.sentAt.reset();
+                due.again.push_back(owed.stop);
+            }
+            continue;
+        }
+        if (!owed.sentAt) {
+            // A full queue may have made room with it.
+            if (copiesQueued(state, owed.stop) == 0) {
+                due.again.push_back(owed.stop);
+            }
+            continue;
+        }
+        if (owed.gaveUp || !lost(state, owed, now)) {
+            continue;
+        }
+        if (owed.resends == mostStopResends) {
+            owed.gaveUp = true;
+            // A jog's stop leaves a turn or move running: a bridge that still moves then tells nothing.
+            const bool turning = state.bridge.turn || state.bridge.move;
+            due.gaveUp |= !(owed.stop.command != Command::StopOrder && turning);
+            continue;
+        }
+        ++owed.resends;
+        owed.sentAt.reset();
+        owed.speedAfter.reset();
+        due.again.push_back(owed.stop);
+    }
+    return due;
+}
+
+void giveUpMotion(ProgramState& state, const Datagram& order, std::optional<ExitEntry> takenBackGreen) {
+    const std::chrono::microseconds left = state.bridge.motionSince.value_or(std::chrono::microseconds{});
+    state.bridge.givenUp = GivenUpMotion{
+        .order = order, .watchUntil = left + longestDelays + startMargin, .takenBackGreen = takenBackGreen};
 }
 
 void noteLineLost(ProgramState& state) {
     BridgeMotion& bridge = state.bridge;
-    // A jog's stop that left but that nothing has shown to have arrived is owed to the next connection.
-    if (const std::optional<StopCheck>& check = bridge.stopCheck; check && check->sentAt) {
-        bridge.jogDelivered |= check->stop == jogStop;
-        bridge.keyJogDelivered |= check->stop == keyJogStop;
+    // A jog that the controller was told to start and never told to end owes its stop.
+    if (bridge.jog && bridge.jogDelivered) {
+        owe(bridge, jogStop);
     }
-    bridge.movedAtLineLoss = !bridgeStands(state);
+    if (state.toetsIngedrukt && bridge.keyJogDelivered) {
+        owe(bridge, keyJogStop);
+    }
+    // What this connection sent, and what ran on it, says nothing on the next.
+    for (OwedStop& owed : bridge.owedStops) {
+        owed = {
+            .stop = owed.stop, .sentAt = {}, .resends = 0, .speedAfter = {}, .gaveUp = false, .heldBy = {}};
+    }
+    bridge.movedAtLineLoss = !bridgeStands(state) || !bridge.owedStops.empty();
     bridge.jogAnswersAwaited.clear();
     bridge.jogReported = false;
     bridge.turn = false;
@@ -436,9 +612,8 @@ void noteLineLost(ProgramState& state) {
     bridge.moveHalted = false;
     bridge.moveStartAwaited = false;
     bridge.settling.reset();
-    bridge.stopCheck.reset();
-    bridge.lastAnswer.reset();
-    bridge.answersAlike = 0;
+    bridge.readings.clear();
+    bridge.givenUp.reset();
     bridge.pollsUnanswered = 0;
     // An order that never left started nothing, so nothing needs its stop.
     if (!bridge.jogDelivered) {
@@ -446,35 +621,26 @@ void noteLineLost(ProgramState& state) {
     }
 }
 
-std::vector<Datagram> unconfirmedStops(const ProgramState& state) {
+std::vector<Datagram> stopsOwed(const ProgramState& state) {
     std::vector<Datagram> stops;
-    const auto add = [&](const Datagram& stop) {
-        if (std::ranges::find(stops, stop) == stops.end()) {
-            stops.push_back(stop);
-        }
-    };
-    for (int place = 0; place < state.outBufferTeller; ++place) {
-        if (isStopOrder(state.outData[place])) {
-            add(state.outData[place]);
-        }
-    }
-    if (const std::optional<StopCheck>& check = state.bridge.stopCheck; check && check->sentAt) {
-        add(check->stop);
+    for (const OwedStop& owed : state.bridge.owedStops) {
+        stops.push_back(owed.stop);
     }
     return stops;
 }
 
-std::vector<Datagram> stopsBeforeDisconnect(const ProgramState& state) {
-    return stopsOf(jogRunsOn(state), state.toetsIngedrukt);
-}
-
-std::vector<Datagram> owedStops(const ProgramState& state) {
-    return stopsOf(state.bridge.jogDelivered, state.bridge.keyJogDelivered);
-}
-
-std::vector<Datagram> stopsBeforeClosing(const ProgramState& state) {
-    const BridgeMotion& bridge = state.bridge;
-    return stopsOf(jogRunsOn(state) || bridge.jogDelivered, state.toetsIngedrukt || bridge.keyJogDelivered);
+std::vector<Datagram> stopCopiesBeforeLineEnds(const ProgramState& state) {
+    constexpr int sendsBeforeLineEnds = 2;
+    std::vector<Datagram> copies;
+    for (const OwedStop& owed : state.bridge.owedStops) {
+        // A send that a newer motion overtook, or that the bridge was seen not to obey, doesn't count.
+        const bool leftUnjudged = owed.sentAt && owed.heldBy.empty() && !owed.gaveUp;
+        for (int sends = copiesQueued(state, owed.stop) + (leftUnjudged ? 1 : 0); sends < sendsBeforeLineEnds;
+             ++sends) {
+            copies.push_back(owed.stop);
+        }
+    }
+    return copies;
 }
 
 } // namespace vek

@@ -51,56 +51,90 @@ struct Ended {
     // The turn or move never set off: the positions showed the bridge where it stood for longer than the
     // controller's delays before a turn allow.
     bool neverSetOff = false;
+    // A turn or move that the program had given up on set off after all, and runs again by the record.
+    std::optional<GivenUpMotion> setOffLate;
 
     // A stopped jog, and a turn that an emergency stop ended, may coast; a move ends where it was sent.
     bool mayCoast() const { return (jog || keyJog || turn) && !foundAtRest; }
-    bool any() const { return jog || keyJog || turn || move || settled; }
+    bool any() const { return jog || keyJog || turn || move || settled || setOffLate; }
 };
 
 // Answers 10, 32, 36 and 41, which say that the bridge turns, jogs, moves or stopped.
 Ended noteReport(ProgramState& state, const Datagram& answer, std::chrono::microseconds now);
 
-// An answer 30. The bridge that several answers in a row show at one place stands, whatever still runs by
-// the record: the controller's word of an end may have been lost.
+// An answer 30. The bridge whose positions show it standing stands, whatever still runs by the record:
+// the controller's word of an end may have been lost.
 Ended noteBridgeAt(ProgramState& state, Position position, std::chrono::microseconds now);
 
-// A turn or a move sets off only after the start and bell delays that the controller reported, and is
-// given this long beyond them; while they are unknown, this long in all. A bridge that the positions show
-// where it stood after that never set off.
+// How the positions tell what the bridge does. A standing bridge's readings differ by the sensor's noise
+// alone, a count or two either way; even the slowest jog spreads them beyond this within the window.
+constexpr int standingSpread = 10;
+constexpr std::chrono::milliseconds standingWindow{1200};
+constexpr int standingAnswers = 6;
+// Positions this far apart, either way round, may be one standing bridge's.
+bool withinStandingSpread(int spread);
+// The answers of the last window, at least so many, lie within the spread of one another.
+bool readingsStand(const BridgeMotion& bridge);
+// The answers of the last window spread beyond it.
+bool readingsMove(const BridgeMotion& bridge);
+
+// The bridge's speed, in counts a second: the counts covered between two answers about this far apart,
+// less what the noise of two readings can add. Nothing until two such answers came.
+constexpr std::chrono::milliseconds speedSpan{400};
+constexpr int readingNoise = 4;
+std::optional<double> bridgeSpeed(const BridgeMotion& bridge);
+
+// A turn or a move sets off only after the start and bell delays that the controller holds, and is given
+// this margin beyond them. The delays are those read on this connection, or the larger of those and what
+// a write since gave, unconfirmed; unknown, they may be as long as the sliders allow. A bridge that the
+// positions show where it stood after that never set off.
 constexpr std::chrono::milliseconds startMargin{5000};
-constexpr std::chrono::milliseconds startUnknown{15000};
+constexpr std::chrono::milliseconds longestDelays{25400};
 std::chrono::milliseconds longestStart(const ProgramState& state);
 
-// A stop whose word hasn't come while the bridge is still seen moving this long after it left goes again,
-// this many times; the controller's word, a bridge seen standing, or a newer motion or stop ends that.
+// A bridge that was told to stop brakes along the controller's ramp, from its minimum to its maximum speed
+// over so many degrees; unknown, as many as the slider allows. At a given speed it has come to rest after
+// at most twice the ramp over that speed, and this much more.
+constexpr int longestRamp = 40;
+constexpr std::chrono::milliseconds brakingMargin{1000};
+std::chrono::microseconds longestBraking(const ProgramState& state, double speed);
+
+// A stop is owed until the positions show the bridge standing after it left. While the bridge doesn't
+// slow, a second after it left it moves no slower than just after or it still moves after the longest
+// braking, it goes again, this many times, and then the user is told; it stays owed all the same. A newer
+// motion of the stop's own kind ends it (a jog bar's jog the jog bar's stop, an arrow key's jog the key's,
+// a turn or move the operating panel's stops); one of another kind holds its resends back until that
+// motion has ended, and then it goes again. The controller's word ends none: it may be a copy or a stray.
 constexpr std::chrono::milliseconds stopPatience{1000};
 constexpr int mostStopResends = 3;
 
-struct StopDue {
-    std::optional<Datagram> again;
-    bool gaveUp = false; // the bridge still moves after the last resend
+struct StopsDue {
+    std::vector<Datagram> again;
+    bool gaveUp = false; // the bridge still moves after the last resend of one
 };
-StopDue takeStopDue(ProgramState& state, std::chrono::microseconds now);
+StopsDue takeStopsDue(ProgramState& state, std::chrono::microseconds now);
+
+// The program said that this turn or move never set off, and sent a stop. It is watched for until the
+// longest delays have passed since it left: should it set off after all, it is followed as what it is.
+void giveUpMotion(ProgramState& state, const Datagram& order, std::optional<ExitEntry> takenBackGreen);
 
 // Starts the following to rest.
 void followToRest(ProgramState& state);
 // One more tick of the polling. False once so many polls went unanswered that nothing can be told of the
-// bridge: what runs by the record is then given up.
-bool notePoll(ProgramState& state);
+// bridge: what runs by the record is then given up. A turn or move given up on is watched no longer once
+// its time is over.
+bool notePoll(ProgramState& state, std::chrono::microseconds now);
 
 // The connection ended: no answer of it comes any more, and a turn or move of it is over for the program;
-// the next connection follows a bridge that moved until it stands.
-// A jog whose order reached the controller keeps its stop owed.
+// the next connection follows a bridge that moved until it stands. A jog whose order reached the
+// controller has its stop owed, and every stop owed goes again on the next connection.
 void noteLineLost(ProgramState& state);
 
-// The stops of the jogs that run, to go ahead of the disconnect request.
-std::vector<Datagram> stopsBeforeDisconnect(const ProgramState& state);
-// The stops of the jogs that the controller was told to start and never told to end.
-std::vector<Datagram> owedStops(const ProgramState& state);
-// Both of the above, each stop once: what a window that closes must send.
-std::vector<Datagram> stopsBeforeClosing(const ProgramState& state);
-// The stops that wait to leave, and the one that left but that nothing has shown to have arrived, each once.
-// Before a disconnect or a close nobody follows the bridge to find out that the line lost one.
-std::vector<Datagram> unconfirmedStops(const ProgramState& state);
+// Each stop owed, once, in the order of their first press: what a new connection sends first.
+std::vector<Datagram> stopsOwed(const ProgramState& state);
+// Before a disconnect or a close nobody is left to follow the bridge and find out that the line lost a
+// stop, so each owed stop goes twice in all: these copies make it so, counting those that wait and a send
+// that left and has yet to be judged.
+std::vector<Datagram> stopCopiesBeforeLineEnds(const ProgramState& state);
 
 } // namespace vek

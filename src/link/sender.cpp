@@ -93,10 +93,11 @@ void WinHoofd::checkWaits() {
     if (!takesOrders(state)) {
         return;
     }
-    const StopDue stop = takeStopDue(state, services().clock.now());
-    if (stop.again) {
-        queueDatagram(*stop.again);
-    } else if (stop.gaveUp) {
+    const StopsDue stops = takeStopsDue(state, services().clock.now());
+    for (const Datagram& stop : stops.again) {
+        queueDatagram(stop);
+    }
+    if (stops.gaveUp) {
         showMessage(doesNotStopText.in(state.Taal));
     }
     if (state.waits.empty()) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,18 +33,41 @@ struct SampleSpread {
     Position highest = 0;
 };
 
-// A bridge seen moving is followed for as long as it moves: only two answers alike end the following.
-struct Settling {
-    std::optional<Position> lastAnswer;
+// A bridge seen moving is followed for as long as it moves: only positions that show it standing end the
+// following.
+struct Settling {};
+
+// One position answer, and when it came.
+struct Reading {
+    Position position = 0;
+    std::chrono::microseconds at{};
 };
 
-// A stop that has left, until the controller's word or the positions show that it arrived. The line has no
-// acknowledgement, so a stop that it lost is sent again while the bridge is still seen moving.
-struct StopCheck {
+// The motions that a stop is told apart by: a newer motion of a stop's own kind ends what that stop owed.
+enum class MotionKind { ButtonJog, KeyJog, Turn };
+
+// A stop that the program owes the controller, from the moment that it is queued until the positions show
+// the bridge standing after it left. The line confirms nothing, and the controller's word may be a copy or
+// a stray, so only the positions tell. A stop that the line seems to have lost goes again while the bridge
+// doesn't slow; one that a connection's end cut off goes first on the next connection.
+struct OwedStop {
     Datagram stop;
-    std::optional<std::chrono::microseconds> sentAt; // nothing while its resend waits to leave
+    std::optional<std::chrono::microseconds> sentAt; // when it last reached an open port, on this connection
     int resends = 0;
-    bool moving = false; // the last position answer differed from the one before
+    std::optional<double> speedAfter; // counts a second, the first measured once it had left
+    bool gaveUp = false; // the user has been told that it doesn't stop the bridge; it is still owed
+    // Newer motions that run, of any kind: a resend now would stop what the user holds, so it waits until
+    // they have ended.
+    std::vector<MotionKind> heldBy;
+};
+
+// A turn or move that the program said never set off: it may do so yet, as late as the longest delays that
+// a controller holds allow, and is watched for until then.
+struct GivenUpMotion {
+    Datagram order;
+    std::chrono::microseconds watchUntil{};
+    // The half turn of the teach run took back the green side that it was sent from.
+    std::optional<ExitEntry> takenBackGreen;
 };
 
 // What the bridge does, as far as the program can tell. Its own orders set it, and what the controller
@@ -78,14 +102,14 @@ struct BridgeMotion {
     std::optional<Position> moveTarget;
     // When the last turn or move was sent or reported: it has the controller's delays to set off.
     std::optional<std::chrono::microseconds> motionSince;
-    // After a stop the bridge may still coast: its position is asked until two answers agree.
+    // After a stop the bridge may still coast: its position is asked until the positions show it standing.
     std::optional<Settling> settling;
-    // Position answers in a row that showed the bridge where the one before did.
-    std::optional<Position> lastAnswer;
-    int answersAlike = 0;
-    bool seenMoving = false; // since the last jog, turn or move was ordered
-    int pollsUnanswered = 0; // polls since the last position answer
-    std::optional<StopCheck> stopCheck;
+    // The position answers since the last jog, turn or move left, the last few seconds of them.
+    std::deque<Reading> readings;
+    bool seenMoving = false; // since the last jog, turn or move left
+    std::optional<GivenUpMotion> givenUp;
+    int pollsUnanswered = 0;         // polls since the last position answer
+    std::vector<OwedStop> owedStops; // in the order of their first press
     // A connection ended while the bridge moved: it may still run as the next one starts.
     bool movedAtLineLoss = false;
 };
@@ -156,8 +180,12 @@ struct ProgramState {
     std::vector<Wait> motionsUndone;
     std::optional<Silence> silence;
 
-    // The start and bell delays that the controller on the line reported: a turn sets off only after them.
+    // The start and bell delays that the controller on the line reported, and those that a write since
+    // gave it and that no answer 52 has confirmed: a turn sets off only after them.
     std::optional<std::chrono::milliseconds> delaysBeforeTurn;
+    std::optional<std::chrono::milliseconds> delaysWritten;
+    // The length of acceleration and braking that the controller reported, in degrees.
+    std::optional<int> rampDegrees;
     // Motor and delay settings: which of the two answers came on this connection with all their bytes.
     bool motorSettingsRead = false;
     bool delaySettingsRead = false;

@@ -38,13 +38,17 @@ void WindowTest::openWindow(const Services& services) {
 void WindowTest::run(Milliseconds time) {
     for (; time > 0ms; time -= step) {
         clock.advance(std::min(time, step));
-        const Bytes written = std::exchange(serial.written, {});
-        sent_.insert(sent_.end(), written.begin(), written.end());
         controller.advance(step);
-        if (controllerAttached && serial.isOpen()) {
-            controller.receive(written);
-            serial.deliver(controller.line.takeOutput());
-        }
+        deliverWritten();
+    }
+}
+
+void WindowTest::deliverWritten() {
+    const Bytes written = std::exchange(serial.written, {});
+    sent_.insert(sent_.end(), written.begin(), written.end());
+    if (controllerAttached && serial.isOpen()) {
+        controller.receive(written);
+        serial.deliver(controller.line.takeOutput());
     }
 }
 
@@ -113,6 +117,15 @@ void WindowTest::answerSamples(Position position) {
 
 void WindowTest::bridgeAt(Position position) {
     answer(30, {position / 256, position / 128 % 2, position % 128});
+}
+
+void WindowTest::bridgeStandsAt(Position position) {
+    for (bool first = true; const int noise : {0, 1, 0, -1, 1, 0, 1}) {
+        if (!std::exchange(first, false)) {
+            run(200ms);
+        }
+        bridgeAt(wrapPosition(position + noise + (position + noise < 0 ? fullTurn : 0)));
+    }
 }
 
 std::string WindowTest::sent() {

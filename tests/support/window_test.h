@@ -31,6 +31,9 @@ protected:
     ProgramState& state() { return window->state; }
 
     void run(Milliseconds time);
+    // What the program wrote since the last step reaches the line, and the simulated controller answers,
+    // without time passing.
+    void deliverWritten();
     // Fails the test after two minutes of the manual clock.
     void runUntil(const std::function<bool()>& condition);
     // Until the queue is empty and the simulated controller has nothing more to do or say.
@@ -51,6 +54,9 @@ protected:
     void answerSamples(Position position);
     // The answer to a request for the position.
     void bridgeAt(Position position);
+    // The answers of a bridge that stands here, a count apart as a real one's are, 200 ms apart for as
+    // long as the program takes to tell that it stands.
+    void bridgeStandsAt(Position position);
     // Lets the queue drain, and returns the frames sent since the last call: "51[] 52[]".
     std::string sent();
     Bytes takeSent() { return std::exchange(sent_, {}); }

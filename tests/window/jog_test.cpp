@@ -226,7 +226,7 @@ TEST_F(Jog, DisconnectingStopsAButtonJogThatRunsFirst) {
         {">> after <<", [&] { click(window->VekPushBInstel3()), click(window->VekPushBInstel1()); },
          "32[0,0] 32[0,0] 2[]"},
         {">>> and a key", [&] { click(window->VekPushBInstel2()), key(Qt::Key_Right, true); },
-         "32[0,0] 30[0,0] 32[0,0] 30[0,0] 2[]"},
+         "30[0,0] 32[0,0] 30[0,0] 32[0,0] 2[]"},
         // A stop that nothing has shown to have arrived goes again, since nobody follows the bridge after it.
         {"stopped by Stop", [&] { click(window->VekPushBInstel1()), click(window->VekPushBInstelStop()); },
          "32[0,0] 2[]"},
@@ -259,6 +259,8 @@ TEST_F(Jog, DisconnectingStopsAButtonJogThatRunsFirst) {
         {"< let go", [&] { holdAndLetGo(window->VekPushBInstel4()); }, "32[0,0] 2[]"},
     };
     for (const auto& [what, jog, beforeDisconnect] : cases) {
+        // The stops that one case leaves owed would go first on the next one's connection.
+        openWindow(services());
         connectToJog();
         jog();
         sent();
@@ -296,8 +298,8 @@ TEST_F(Jog, TakingTheJogBarAwayStopsACoarseJogFirst) {
         EXPECT_FALSE(window->VekPushBInstelStop().isEnabledTo(window.get())) << what;
         EXPECT_THAT(sent(), testing::ContainsRegex(after)) << what;
         // The bridge is seen standing, so that the stop needn't go again before the disconnect.
-        bridgeAt(3000);
-        bridgeAt(3000);
+        bridgeStandsAt(3000);
+        sent();
         click(window->comPBStart());
         EXPECT_THAT(sent(), testing::StartsWith("2[]")) << what << ": nothing is owed any more";
     }
@@ -320,7 +322,7 @@ TEST_F(Jog, AfterItsStopTheBridgeIsFollowedUntilItStandsStill) {
         sent();
         stop();
         sent();
-        for (const int position : {1000, 1040, 1049, 1050, 1050}) {
+        for (const int position : {1000, 1040, 1049, 1050, 1051, 1050, 1049, 1051, 1050}) {
             run(200ms);
             EXPECT_THAT(sent(), testing::HasSubstr("30[]")) << what << " at " << position;
             bridgeAt(position);

@@ -56,8 +56,13 @@ constexpr Milliseconds stepWhile = 500ms;
 constexpr int clearance = 60;
 // A line disturbed this long ago may still have a stray's doings under way.
 constexpr Milliseconds settledLine = 500ms;
+// A stop is given up on after its three resends, a second apart or more.
+constexpr Milliseconds judgedStop = 5s;
 // A stop that the line lost goes again a second apart, three times; a coasting bridge then stands.
 constexpr Milliseconds longestStop = 6s;
+// What the program says when it has given up on a stop, in each language.
+constexpr std::array doesNotStop{"De VEk stopt de brug niet", "The VEk does not stop the bridge",
+                                 "Der VEk hält die Brücke nicht an"};
 // A user who waits looks again this often, and gives up after the longest wait.
 constexpr Milliseconds waitStep = 100ms;
 constexpr Milliseconds longestWait = 1min;
@@ -144,16 +149,17 @@ protected:
         serial.writeTimes.clear();
         framesTimed = 0;
         controller = {};
-        // A heavy bridge that runs on after each stop, so that the read-outs just after one fall short.
-        controller.bridge.coasting = below(2) == 0 ? 250ms : 0ms;
+        drawController();
         controller.beforeServing = [this](const Datagram& request) {
-            if (const auto jog = controller.jog(); jog && request.command == Command::Disconnect) {
-                ADD_FAILURE() << "the bridge still jogs at " << describe(*jog) << " when 2[] arrives";
+            if (request.command == Command::Disconnect) {
+                seeStoppedBeforeLineEnds("when 2[] arrives");
             }
             seeServed(request);
         };
         watch = {.uploadedStates = {}, .writtenByDone = {}, .counts = watch.counts};
         stoppedAt.reset();
+        givenUpSaid = false;
+        lossPendingAtEnd = false;
         silenceLeft.reset();
         turnCutOff = false;
         lastBox = nullptr;
@@ -169,6 +175,8 @@ protected:
         turnPolling.reset();
         lastAsked.reset();
         closed = false;
+        // A button held as the last window closed went with it.
+        held = nullptr;
         keysHeld.clear();
         angleNotMeasured.reset();
         lastJogStopAt.reset();
@@ -180,10 +188,40 @@ protected:
         sinceMessage = longestWait;
         restFor = {};
         turnClaimedAt.reset();
+        offeredAgain.reset();
+        lastMotionFrame.clear();
+        greenMeasuredBefore = turnGivenUpBefore = false;
+        stopsGivenUpBefore = 0;
         restPolls = 0;
         startOwed = {};
         settingsOwed = {};
         stepOwed = {};
+    }
+
+    // A controller as it may be: delays, ramp, speeds and noise within what the sliders allow, the delays
+    // short more often than not. Now and then one whose fault sets a turn off later than any delays.
+    void drawController() {
+        const auto delay = [&] { return below(5) == 0 ? below(128) : below(10); };
+        // A slow bridge takes half a minute for half a turn, which a run can't wait out often; one of no
+        // great speed on a long ramp brakes a fast jog for seconds.
+        heavy = below(3) == 0;
+        const int maximum = heavy ? 20 + below(16) : 60 + below(41);
+        const int minimum = heavy ? below(6) : below(31);
+        const int ramp = heavy ? 35 + below(6) : 10 + below(31);
+        controller.memory.motorSettings = {minimum, maximum,    ramp,      0,
+                                           ramp,    below(101), below(21), 1 + below(20)};
+        controller.memory.delaySettings = {delay(), delay(), below(128), below(128), 0, 1};
+        controller.noise = below(3);
+        // Later than the delays and the program's margin, but while it still watches for the turn.
+        const int delays = (controller.memory.delaySettings.byte(1).value_or(0) +
+                            controller.memory.delaySettings.byte(2).value_or(0)) /
+                           10;
+        if (below(3) == 0 && delays < 20) {
+            controller.setsOffAfter = 1s * (delays + 6 + below(24 - delays));
+        }
+        remember("(controller " + describe({Command::MotorSettings, controller.memory.motorSettings}) + " " +
+                 describe({Command::DelaySettings, controller.memory.delaySettings}) + ", noise " +
+                 std::to_string(controller.noise) + ")");
     }
 
     void step() {
@@ -198,7 +236,7 @@ protected:
         }
         // A user whose next button stays unusable waits for it now and then; soon, where it is the next
         // step of a procedure.
-        if (owing() && below(stepOwed.unusable > stepWhile ? 5 : 100) == 0) {
+        if (owing() && below(stepOwed.unusable > stepWhile ? 2 : 100) == 0) {
             waitForOwed();
             return;
         }
@@ -253,16 +291,16 @@ private:
         std::ostringstream out;
         const BridgeMotion& bridge = state().bridge;
         out << "\n  record: jog " << bridge.jog.has_value() << ", reported " << bridge.jogReported
-            << ", alike " << bridge.answersAlike << ", unanswered " << bridge.pollsUnanswered << ", key "
+            << ", stands " << readingsStand(bridge) << ", unanswered " << bridge.pollsUnanswered << ", key "
             << state().toetsIngedrukt << "/" << bridge.keyJogEnded << ", ended " << bridge.jogEnded
             << ", turn " << bridge.turn << ", move " << bridge.move << ", following "
-            << bridge.settling.has_value() << ", stop checked " << bridge.stopCheck.has_value()
-            << "; controller at " << controller.bridge.position()
-            << (controller.bridge.moving() ? ", moving" : "") << (controller.line.silent() ? ", silent" : "")
-            << (serial.isOpen() ? "" : ", port closed") << ", waits " << state().waits.size()
-            << ", adjusting " << state().adjustingSide << ", changing " << state().wijzigenAfritFlag
-            << ", program at " << state().wijzigAfritBrug << ", bytes in " << serial.bytesDelivered
-            << "; angle field " << window->tfWijzigAfritHuidig().text().toStdString() << "\n  waiting:";
+            << bridge.settling.has_value() << ", stops owed " << bridge.owedStops.size() << "; controller at "
+            << controller.bridge.position() << (controller.bridge.moving() ? ", moving" : "")
+            << (controller.line.silent() ? ", silent" : "") << (serial.isOpen() ? "" : ", port closed")
+            << ", waits " << state().waits.size() << ", adjusting " << state().adjustingSide << ", changing "
+            << state().wijzigenAfritFlag << ", program at " << state().wijzigAfritBrug << ", bytes in "
+            << serial.bytesDelivered << "; angle field " << window->tfWijzigAfritHuidig().text().toStdString()
+            << "\n  waiting:";
         for (const Wait& wait : state().waits) {
             out << ' ' << describe(wait.request) << (wait.untilDelivered ? " (kept)" : "");
         }
@@ -382,9 +420,11 @@ private:
     // The program gives a turn its start and bell delays and some seconds more to set off.
     void claimTurnStart() { turnClaimedAt = clock.now(); }
 
-    // Against the delays as the program knows them now: an answer 52 may change them meanwhile.
+    // Against the delays as the program knows them now: an answer 52 may change them meanwhile. One that
+    // the program said never set off is watched for as long as any controller's delays allow.
     bool turnClaimed() {
-        return turnClaimedAt && clock.now() < *turnClaimedAt + longestStart(state()) + turnStartGrace;
+        const Milliseconds wait = offeredAgain ? longestDelays + startMargin : longestStart(state());
+        return turnClaimedAt && clock.now() < *turnClaimedAt + wait + turnStartGrace;
     }
 
     void seeFrame(const std::string& frame) {
@@ -392,6 +432,8 @@ private:
         // the controller may never set it off.
         if (frame.starts_with("5[") || frame.starts_with("36[")) {
             claimTurnStart();
+            lastMotionFrame = frame;
+            offeredAgain.reset();
         }
         // Every stop that leaves must bring the bridge to rest, whoever sent it, unless a motion follows.
         const bool stop = frame == "32[0,0]" || frame == "30[0,0]" || frame == "8[1]";
@@ -420,11 +462,13 @@ private:
         const bool struck = line.struck() != std::exchange(strikesSeen, line.struck());
         quietFor = struck || line.holdsBack() || line.hungUp() || line.silent() ? 0ms : quietFor + tick;
         sinceMessage = QApplication::activeModalWidget() != nullptr ? 0ms : sinceMessage + tick;
+        seeSaid();
         seeSilence();
         if (!window->isVisible()) {
             return;
         }
         seeStopHeld();
+        seeSideStored();
         seePollingAtRest(frames);
         // After a teach run's Done the upload comes first, and then the read.
         const bool upload = uploading(state());
@@ -439,6 +483,53 @@ private:
         // turn was cut off may show the bridge where it was then: its user jogs, or cancels.
         turnCutOff = state().wijzigenAfritFlag && (turnCutOff || (controller.turns() && !state().KWPopen));
         owe(stepOwed, turnClaimed() || turnCutOff ? nullptr : stepButton(), longestStall);
+    }
+
+    // What the program says of the bridge must hold of the controller's, as it says it: a stop is given
+    // up on only while the bridge runs on under power, not while it brakes or stands, and a turn is said
+    // never made only once the controller's delays are over. The boxes may open later, one after another.
+    void seeSaid() {
+        const BridgeMotion& bridge = state().bridge;
+        const auto stopsGivenUp = std::ranges::count_if(bridge.owedStops, &OwedStop::gaveUp);
+        // A stray position or a silence since the stop left may show the program what the bridge didn't do.
+        if (stopsGivenUp > std::exchange(stopsGivenUpBefore, stopsGivenUp) && quietFor > judgedStop) {
+            EXPECT_TRUE(controller.jog() || (controller.turns() && !controller.bridge.braking()))
+                << "a stop is given up on while the bridge "
+                << (controller.bridge.moving() ? "brakes" : "stands") << history();
+        }
+        const bool turnGivenUp = bridge.givenUp.has_value();
+        if (turnGivenUp && !std::exchange(turnGivenUpBefore, turnGivenUp)) {
+            EXPECT_FALSE(controller.waitsToSetOff() && !controller.setsOffAfter)
+                << "a turn is said never made while the controller waits out its delays" << history();
+            offeredAgain = OfferedAgain{.order = lastMotionFrame};
+        }
+        turnGivenUpBefore = turnGivenUp;
+    }
+
+    // A green side measured after a late turn or move carried the bridge away from where the step was
+    // offered again is the other side's, or of no side at all.
+    void seeSideStored() {
+        const ProgramState& now = state();
+        // A measurement of a green side that has ended with the red side next: a step that goes on after a
+        // late turn moves to the red side too, but measures nothing.
+        const bool greenNext = now.InstelFase == TeachPhase::Running
+                                   ? !now.instelAfrit.at(now.instellenAfritTeller).green.taught()
+                                   : now.wijzigenAfritFlag && now.wijzigenAfritZijde == ChangeSide::Green;
+        const bool measuring = now.averagingRun.has_value();
+        const bool greenStored = greenMeasuredBefore && !measuring && !greenNext;
+        greenMeasuredBefore = measuring && greenNext;
+        if (!offeredAgain) {
+            return;
+        }
+        const std::string& order = offeredAgain->order;
+        // The half turn of a teach run, or a change's turn to the red side of its exit.
+        const std::string redTurn = "5[1," + std::to_string(redSideOf(now.wijzigenAfritNummer)) + "]";
+        const bool away = (order.starts_with("36[") && now.InstelFase == TeachPhase::Running) ||
+                          (order == redTurn && now.wijzigenAfritFlag);
+        offeredAgain->carriedAway |= away && controller.turns() && controller.bridge.moving();
+        EXPECT_FALSE(greenStored && offeredAgain->carriedAway)
+            << "a green side is stored at " << controller.bridge.position() << " after " << order
+            << " set off late" << history();
     }
 
     // A box opened by what the user did, or by what the run put on the line, is none of a silence's.
@@ -496,7 +587,8 @@ private:
         const int polls = polling ? static_cast<int>(std::ranges::count(frames, "30[]")) : 0;
         // Counted in requests rather than time, since a busy queue holds each of them up.
         // The run disturbs the line between ticks, so a rest that starts again has lasted one tick.
-        restPolls = (rested > tick ? restPolls : 0) + (rested > 0ms ? polls : 0);
+        // A turn that may still set off is polled for as long as it may, so only the polls after count.
+        restPolls = (rested > tick && !turnClaimed() ? restPolls : 0) + (rested > 0ms ? polls : 0);
         if (restPolls > longestRest / pollPeriod && !turnClaimed()) {
             ADD_FAILURE() << "the position was asked " << restPolls << " times in " << rested.count()
                           << " ms after the bridge came to rest, with nothing running and a quiet line"
@@ -724,8 +816,8 @@ private:
         const auto queue = std::span(state().outData).first(state().outBufferTeller);
         const bool stopQueued = std::ranges::find(queue, jogStop) != queue.end();
         const auto jog = controller.jog();
-        // A stop that the line lost goes again within some seconds.
-        const bool stopResent = lastJogStopAt && clock.now() - *lastJogStopAt < longestStop;
+        // A stop that the line lost goes again within some seconds, unless the line lost each send of it.
+        const bool stopResent = (lastJogStopAt && clock.now() - *lastJogStopAt < longestStop) || givenUpSaid;
         if (jog && jog->command == Command::JogOrder && barOff && heard && !stopQueued && held == nullptr &&
             !stopResent) {
             ADD_FAILURE() << "the bridge still jogs at " << describe(*jog) << " with its Stop out of sight";
@@ -769,9 +861,16 @@ private:
         const int kind = below(5);
         if (kind == 4) {
             // One of the program's own stops never reaches the controller.
+            // Now and then each of its sends on a connection, so that the program gives up on it.
             if (!controller.line.losesRequests()) {
-                controller.line.loseRequest(pick(
-                    std::array{jogStop, keyJogStop, Datagram{Command::StopOrder, {StopKind::Emergency}}}));
+                if (controller.jog() && rare() % 2 == 0) {
+                    stopGivenUpOn();
+                    return;
+                }
+                controller.line.loseRequest(
+                    pick(
+                        std::array{jogStop, keyJogStop, Datagram{Command::StopOrder, {StopKind::Emergency}}}),
+                    rare() % 3 == 0 ? mostStopResends + 1 : 1);
             }
         } else if (kind == 0) {
             controller.endJog();
@@ -780,6 +879,40 @@ private:
         } else {
             controller.line.delay = 10ms * (1 + below(100));
             controller.line.inject(pick(std::array{sim::Fault::Repeat, sim::Fault::Delay}), jogStop);
+        }
+    }
+
+    // The line loses each send of the stop of the jog that runs; the user watches the program give up, and
+    // then disconnects, quits or pulls the cable. The stop is owed still, and must go.
+    void stopGivenUpOn() {
+        const bool keyJog = controller.jog()->command == Command::Position;
+        const bool emergency = !keyJog && rare() % 2 == 0;
+        QAbstractButton& stopButton =
+            emergency ? static_cast<QAbstractButton&>(window->vekPbNoodstop()) : window->VekPushBInstelStop();
+        if (keyJog ? keysHeld.empty() : !usable(stopButton)) {
+            return;
+        }
+        remember("(each send of the stop lost)");
+        controller.line.loseRequest(keyJog      ? keyJogStop
+                                    : emergency ? Datagram{Command::StopOrder, {StopKind::Emergency}}
+                                                : jogStop,
+                                    mostStopResends + 1);
+        if (keyJog) {
+            for (const Qt::Key key : std::set(keysHeld)) {
+                arrowKey(key, false);
+            }
+        } else {
+            clickIfUsable(stopButton);
+        }
+        pass(6s);
+        dismissMessages();
+        if (const unsigned end = rare() % 3; end == 0) {
+            clickIfUsable(window->comPBStart());
+        } else if (end == 1) {
+            quit();
+        } else {
+            quietFor = {};
+            serial.unplug();
         }
     }
 
@@ -833,6 +966,8 @@ private:
             switchPage();
         } else if (noisePercent == 0 && below(25) == 0) {
             holdKeyAcrossTurn();
+        } else if (usable(window->PbAfritGereed()) && below(4) == 0) {
+            clickIfUsable(window->PbAfritGereed()); // a user with a few exits to teach is done soon
         } else if (below(12) == 0) {
             goOnChangingOne();
         } else if (below(20) == 0) {
@@ -881,15 +1016,15 @@ private:
     // has gone no jog may run on.
     void quit() {
         const bool wasHeard = heard();
+        lossPendingAtEnd = controller.line.losesRequests();
         window->close();
         for (Milliseconds waited{}; window->isVisible() && waited < longestQuit; waited += 10ms) {
             pass(10ms);
         }
         EXPECT_FALSE(window->isVisible())
             << "the window still shows " << longestQuit.count() << " ms after it was closed";
-        if (const auto jog = controller.jog(); jog && wasHeard && heard()) {
-            ADD_FAILURE() << "the bridge still jogs at " << describe(*jog) << " after the window closed"
-                          << history();
+        if (wasHeard && heard()) {
+            seeStoppedBeforeLineEnds("after the window closed");
         }
         closed = true;
     }
@@ -977,6 +1112,11 @@ private:
         if (!button.isEnabled() || !button.isVisibleTo(button.parentWidget())) {
             return;
         }
+        // What the last press sent at once, between two ticks, left before this one.
+        deliverWritten();
+        for (const std::string& frame : readFrames(takeSent())) {
+            seeFrame(frame);
+        }
         remember("click " + button.objectName().toStdString() + (state().KWPopen ? "" : " (not connected)"));
         // The user finds it on its page first.
         if (!button.isVisible()) {
@@ -998,6 +1138,13 @@ private:
         } else {
             button.click();
         }
+        // Now and then a coarse jog runs for some seconds, long enough for a heavy bridge to get up speed
+        // and to brake for as long after its stop.
+        const bool coarse = &button == &window->VekPushInstelB() || &button == &window->VekPushBInstel3() ||
+                            &button == &window->VekPushBInstel1() || &button == &window->VekPushBInstel2();
+        if (coarse && heavy && below(4) == 0) {
+            pass(1s * (1 + below(8)));
+        }
         if (&button == &window->VekPushBInstelStop() && below(2) == 0) {
             jogAgainSoon();
         }
@@ -1011,6 +1158,9 @@ private:
     void seePress(const QAbstractButton& button) {
         seeConnection();
         const std::string name = button.objectName().toStdString();
+        if (&button == &window->comPBStart() && state().KWPopen) {
+            lossPendingAtEnd = controller.line.losesRequests();
+        }
         static const std::set<std::string> stops{
             "vekPbNoodstop",    "PbAfritNoodstop", "PbAfritWijzigNoodstop",  "VekPushBInstelStop",
             "PbAfritAnnuleren", "PbAfritGereed",   "PbAfritWijzigAnnuleren", "PbAfritWijzigGereed"};
@@ -1039,13 +1189,28 @@ private:
     }
 
     // A stop that the line lost goes again while the bridge is seen moving: some seconds after a stop, with
-    // nothing pressed since that moves it, the bridge stands.
+    // nothing pressed since that moves it, the bridge stands. A stop is owed across the end of a connection,
+    // so those seconds count again from when the controller is heard on the next.
     void seeStopHeld() {
-        if (!stoppedAt || !heard()) {
-            stoppedAt.reset();
+        if (!stoppedAt) {
             return;
         }
-        if (clock.now() - *stoppedAt < longestStop) {
+        if (!heard()) {
+            stoppedAt = clock.now();
+            givenUpSaid = false;
+            return;
+        }
+        if (QWidget* box = QApplication::activeModalWidget(); box != nullptr) {
+            const auto* message = qobject_cast<QMessageBox*>(box);
+            givenUpSaid |= message != nullptr && std::ranges::any_of(doesNotStop, [&](const char* text) {
+                               return message->text().startsWith(QString::fromUtf8(text));
+                           });
+        }
+        // A line that lost each of its sends leaves the program nothing but to say so, and a silent
+        // controller shows nothing of the bridge: the stop is then held to the end of the connection, and
+        // to the next one.
+        givenUpSaid |= controller.line.silent();
+        if (clock.now() - *stoppedAt < longestStop || givenUpSaid) {
             return;
         }
         stoppedAt.reset();
@@ -1053,6 +1218,19 @@ private:
         if (const auto jog = controller.jog(); jog || (stoppedAll && controller.bridge.moving())) {
             ADD_FAILURE() << "the bridge still moves " << longestStop.count() << " ms after a stop"
                           << (jog ? " at " + describe(*jog) : std::string()) << history();
+        }
+    }
+
+    // Before a disconnect or a close nobody can follow the bridge, so each jog has had its stop and each
+    // stop that is owed has gone twice, unless the line still had a stop to lose when the user ended it.
+    void seeStoppedBeforeLineEnds(const char* when) {
+        if (lossPendingAtEnd) {
+            return;
+        }
+        if (const auto jog = controller.jog()) {
+            ADD_FAILURE() << "the bridge still jogs at " << describe(*jog) << ' ' << when << history();
+        } else if (stoppedAt && stoppedAll && controller.turns()) {
+            ADD_FAILURE() << "the bridge still turns after an emergency stop " << when << history();
         }
     }
 
@@ -1089,10 +1267,24 @@ private:
         }
     }
 
+    // The step that a turn or move never made offered again, and whether the bridge set off late since.
+    struct OfferedAgain {
+        std::string order;
+        bool carriedAway = false;
+    };
+    std::optional<OfferedAgain> offeredAgain;
+    std::string lastMotionFrame;
+    bool heavy = false; // the window's bridge gets up speed, and brakes, over seconds
+    long stopsGivenUpBefore = 0;
+    bool turnGivenUpBefore = false;
+    bool greenMeasuredBefore = false; // at the last tick, a green side was being measured
     bool historyShown = false;
     bool connectedBefore = false; // at the last tick
     std::optional<Microseconds> lastJogStopAt;
-    bool stoppedAll = false;               // that stop was an emergency stop
+    bool stoppedAll = false; // that stop was an emergency stop
+    // The program said, on this connection, that the controller doesn't stop, or the controller fell silent.
+    bool givenUpSaid = false;
+    bool lossPendingAtEnd = false;         // the line had a stop still to lose at the last Disconnect or quit
     std::optional<Microseconds> stoppedAt; // the last stop pressed, while the line was heard
     std::deque<std::string> events;        // the last frames sent, clicks and strays, for history()
     std::size_t framesTimed = 0;
@@ -1136,8 +1328,8 @@ public:
 
 private:
     std::mt19937 random;
-    // The silences and the resets draw from a stream of their own, so that they leave the rest of the run
-    // as it was up to the first of them.
+    // The silences, the resets and how often a stop is lost draw from a stream of their own, so that they
+    // leave the rest of the run as it was up to the first of them.
     std::mt19937 rare;
 };
 
