@@ -108,7 +108,7 @@ struct BridgeMotion {
     std::deque<Reading> readings;
     bool seenMoving = false; // since the last jog, turn or move left
     std::optional<GivenUpMotion> givenUp;
-    int pollsUnanswered = 0; // polls since the last position answer
+    int pollsUnanswered = 0;         // polls since the last position answer
     std::vector<OwedStop> owedStops; // in the order of their first press
     // A connection ended while the bridge moved: it may still run as the next one starts.
     bool movedAtLineLoss = false;
