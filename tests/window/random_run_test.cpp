@@ -147,8 +147,7 @@ protected:
         serial.writeTimes.clear();
         framesTimed = 0;
         controller = {};
-        // A heavy bridge that runs on after each stop, so that the read-outs just after one fall short.
-        controller.bridge.coasting = below(2) == 0 ? 250ms : 0ms;
+        drawController();
         controller.beforeServing = [this](const Datagram& request) {
             if (request.command == Command::Disconnect) {
                 seeStoppedBeforeLineEnds("when 2[] arrives");
@@ -185,10 +184,37 @@ protected:
         sinceMessage = longestWait;
         restFor = {};
         turnClaimedAt.reset();
+        offeredAgain.reset();
+        lastMotionFrame.clear();
+        greenTaughtBefore = changeGreenBefore = false;
         restPolls = 0;
         startOwed = {};
         settingsOwed = {};
         stepOwed = {};
+    }
+
+    // A controller as it may be: delays, ramp, speeds and noise within what the sliders allow, the delays
+    // short more often than not. Now and then one whose fault sets a turn off later than any delays.
+    void drawController() {
+        const auto delay = [&] { return below(5) == 0 ? below(128) : below(10); };
+        // A slow bridge takes half a minute for half a turn, which a run can't wait out often.
+        const int maximum = below(5) == 0 ? 10 + below(91) : 60 + below(41);
+        const int minimum = below(maximum + 1);
+        const int ramp = 10 + below(31);
+        controller.memory.motorSettings = {minimum, maximum,    ramp,      0,
+                                           ramp,    below(101), below(21), 1 + below(20)};
+        controller.memory.delaySettings = {delay(), delay(), below(128), below(128), 0, 1};
+        controller.noise = below(3);
+        // Later than the delays and the program's margin, but while it still watches for the turn.
+        const int delays = (controller.memory.delaySettings.byte(1).value_or(0) +
+                            controller.memory.delaySettings.byte(2).value_or(0)) /
+                           10;
+        if (below(10) == 0 && delays < 20) {
+            controller.setsOffAfter = 1s * (delays + 6 + below(24 - delays));
+        }
+        remember("(controller " + describe({Command::MotorSettings, controller.memory.motorSettings}) + " " +
+                 describe({Command::DelaySettings, controller.memory.delaySettings}) + ", noise " +
+                 std::to_string(controller.noise) + ")");
     }
 
     void step() {
@@ -397,6 +423,8 @@ private:
         // the controller may never set it off.
         if (frame.starts_with("5[") || frame.starts_with("36[")) {
             claimTurnStart();
+            lastMotionFrame = frame;
+            offeredAgain.reset();
         }
         // Every stop that leaves must bring the bridge to rest, whoever sent it, unless a motion follows.
         const bool stop = frame == "32[0,0]" || frame == "30[0,0]" || frame == "8[1]";
@@ -430,6 +458,7 @@ private:
             return;
         }
         seeStopHeld();
+        seeSideStored();
         seePollingAtRest(frames);
         // After a teach run's Done the upload comes first, and then the read.
         const bool upload = uploading(state());
@@ -444,6 +473,42 @@ private:
         // turn was cut off may show the bridge where it was then: its user jogs, or cancels.
         turnCutOff = state().wijzigenAfritFlag && (turnCutOff || (controller.turns() && !state().KWPopen));
         owe(stepOwed, turnClaimed() || turnCutOff ? nullptr : stepButton(), longestStall);
+    }
+
+    // What the program says of the bridge must hold of the controller's: a stop is said lost only while the
+    // bridge runs on under power, not while it brakes or stands, and a turn is said never made only once
+    // the controller's delays are over.
+    void seeMessage(const QString& text) {
+        if (text == "De VEk stopt de brug niet: ze draait nog.") {
+            EXPECT_TRUE(controller.jog() || (controller.turns() && !controller.bridge.braking()))
+                << "the stop is said lost while the bridge "
+                << (controller.bridge.moving() ? "brakes" : "stands") << history();
+        } else if (text == "De VEk heeft de brug niet gedraaid.") {
+            EXPECT_FALSE(controller.waitsToSetOff() && !controller.setsOffAfter)
+                << "the turn is said never made while the controller waits out its delays" << history();
+            offeredAgain = OfferedAgain{.order = lastMotionFrame};
+        }
+    }
+
+    // A green side measured after a late turn or move carried the bridge away from where the step was
+    // offered again is the other side's, or of no side at all.
+    void seeSideStored() {
+        const ProgramState& now = state();
+        const int greens = now.instelAfrit.at(now.instellenAfritTeller).green.taught() ? 1 : 0;
+        const bool changeGreen = now.wijzigenAfritFlag && now.wijzigenAfritZijde == ChangeSide::Red;
+        const bool greenStored = (greens > 0 && !greenTaughtBefore) || (changeGreen && !changeGreenBefore);
+        greenTaughtBefore = greens > 0;
+        changeGreenBefore = changeGreen;
+        if (!offeredAgain) {
+            return;
+        }
+        const std::string& order = offeredAgain->order;
+        const bool away =
+            order.starts_with("36[") || (order.starts_with("5[1,") && std::stoi(order.substr(4)) > slotCount);
+        offeredAgain->carriedAway |= away && controller.turns() && controller.bridge.moving();
+        EXPECT_FALSE(greenStored && offeredAgain->carriedAway)
+            << "a green side is stored at " << controller.bridge.position() << " after " << order
+            << " set off late" << history();
     }
 
     // A box opened by what the user did, or by what the run put on the line, is none of a silence's.
@@ -474,6 +539,9 @@ private:
             lastBox = box;
             bytesAtBox = serial.bytesDelivered;
             portChangesAtBox = serial.portChanges;
+            if (message != nullptr) {
+                seeMessage(message->text());
+            }
         }
         if (controller.line.silent()) {
             silencedConnection = serial.portChanges;
@@ -1026,6 +1094,11 @@ private:
         if (!button.isEnabled() || !button.isVisibleTo(button.parentWidget())) {
             return;
         }
+        // What the last press sent at once, between two ticks, left before this one.
+        deliverWritten();
+        for (const std::string& frame : readFrames(takeSent())) {
+            seeFrame(frame);
+        }
         remember("click " + button.objectName().toStdString() + (state().KWPopen ? "" : " (not connected)"));
         // The user finds it on its page first.
         if (!button.isVisible()) {
@@ -1169,6 +1242,15 @@ private:
         }
     }
 
+    // The step that a turn or move never made offered again, and whether the bridge set off late since.
+    struct OfferedAgain {
+        std::string order;
+        bool carriedAway = false;
+    };
+    std::optional<OfferedAgain> offeredAgain;
+    std::string lastMotionFrame;
+    bool greenTaughtBefore = false;
+    bool changeGreenBefore = false;
     bool historyShown = false;
     bool connectedBefore = false; // at the last tick
     std::optional<Microseconds> lastJogStopAt;

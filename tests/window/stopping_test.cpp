@@ -5,19 +5,17 @@
 namespace vek::test {
 namespace {
 
-// The simulated controller, whose bridge runs on a little after each stop.
+// The simulated controller, whose bridge brakes along its ramp after each stop.
 class Stopping : public TeachingTest {
 protected:
-    Stopping() {
-        controller.bridge.coasting = 250ms;
-        connectController();
-    }
+    Stopping() { connectController(); }
 
     bool jogs() const { return controller.jog().has_value(); }
 
-    // The read-outs show where the bridge came to rest.
+    // The read-outs show where the bridge came to rest, as near as the controller's readings come.
     bool shownAtRest() {
-        return !controller.bridge.moving() && state().wijzigAfritBrug == controller.bridge.position();
+        const int off = sim::distanceRight(controller.bridge.position(), state().wijzigAfritBrug);
+        return !controller.bridge.moving() && std::min(off, fullTurn - off) <= controller.noise;
     }
 
     void startFastJog() {
@@ -96,7 +94,7 @@ TEST_F(Stopping, EveryStopIsFollowedToRest) {
          [&] {
              start();
              click(window->PbAfritBewarenGroen());
-             runUntil([&] { return window->PbAfritNoodstop().isVisible(); });
+             runUntil([&] { return controller.bridge.moving(); });
              run(500ms);
          },
          [&] { click(window->PbAfritNoodstop()); }},
