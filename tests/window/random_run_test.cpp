@@ -229,7 +229,7 @@ protected:
         }
         // A user whose next button stays unusable waits for it now and then; soon, where it is the next
         // step of a procedure.
-        if (owing() && below(stepOwed.unusable > stepWhile ? 5 : 100) == 0) {
+        if (owing() && below(stepOwed.unusable > stepWhile ? 2 : 100) == 0) {
             waitForOwed();
             return;
         }
@@ -413,9 +413,11 @@ private:
     // The program gives a turn its start and bell delays and some seconds more to set off.
     void claimTurnStart() { turnClaimedAt = clock.now(); }
 
-    // Against the delays as the program knows them now: an answer 52 may change them meanwhile.
+    // Against the delays as the program knows them now: an answer 52 may change them meanwhile. One that
+    // the program said never set off is watched for as long as any controller's delays allow.
     bool turnClaimed() {
-        return turnClaimedAt && clock.now() < *turnClaimedAt + longestStart(state()) + turnStartGrace;
+        const Milliseconds wait = offeredAgain ? longestDelays + startMargin : longestStart(state());
+        return turnClaimedAt && clock.now() < *turnClaimedAt + wait + turnStartGrace;
     }
 
     void seeFrame(const std::string& frame) {
