@@ -318,7 +318,8 @@ bool noteOrderQueued(ProgramState& state, const Datagram& datagram) {
 void noteOrdersDropped(ProgramState& state, const std::vector<Datagram>& dropped) {
     BridgeMotion& bridge = state.bridge;
     for (const Datagram& datagram : dropped) {
-        if (bridge.jog == datagram && !bridge.jogDelivered) {
+        // No jog runs if none reached the controller, or if the stop of the one that did waits to leave.
+        if (bridge.jog == datagram && (!bridge.jogDelivered || copiesQueued(state, jogStop) > 0)) {
             bridge.jog.reset();
             bridge.jogEnded = false;
         } else if (datagram.command == Command::TurnOrder) {

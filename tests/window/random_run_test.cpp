@@ -847,7 +847,7 @@ private:
             // One of the program's own stops never reaches the controller.
             // Now and then each of its sends on a connection, so that the program gives up on it.
             if (!controller.line.losesRequests()) {
-                if (controller.jog() && rare() % 2 == 0) {
+                if (controller.jog()) {
                     stopGivenUpOn();
                     return;
                 }
@@ -888,7 +888,10 @@ private:
         } else {
             clickIfUsable(stopButton);
         }
-        pass(6s);
+        // Four sends, each a second and some polls apart, and the message.
+        for (Milliseconds waited{}; !givenUpSaid && waited < 12s; waited += 100ms) {
+            pass(100ms);
+        }
         dismissMessages();
         if (const unsigned end = rare() % 3; end == 0) {
             clickIfUsable(window->comPBStart());
@@ -897,6 +900,9 @@ private:
         } else {
             quietFor = {};
             serial.unplug();
+            dismissMessages();
+            pass(1s);
+            clickIfUsable(window->comPBStart());
         }
     }
 
@@ -948,6 +954,8 @@ private:
             quit();
         } else if (controller.jog() && below(10) == 0) {
             switchPage();
+        } else if (controller.jog() && below(120) == 0 && !controller.line.losesRequests()) {
+            stopGivenUpOn();
         } else if (noisePercent == 0 && below(25) == 0) {
             holdKeyAcrossTurn();
         } else if (usable(window->PbAfritGereed()) && below(4) == 0) {
