@@ -616,6 +616,57 @@ TEST_F(KeptOrders, ATurnThatNeverSetsOffIsSaidAndItsSaveOfferedAgain) {
     }
 }
 
+// A turn or move given up on that the controller sets off late all the same, deaf to the stop that
+// followed the box, is followed as what it is, and its step goes on where it ends: the next side's save,
+// never the one offered again, nor only Cancel.
+TEST_F(KeptOrders, AGivenUpTurnThatSetsOffLateLeadsToTheNextStep) {
+    const struct {
+        const char* what;
+        std::function<void()> upTo, order;
+        BevelButton& (Controls::*again)() const;
+        BevelButton& (Controls::*next)() const;
+    } cases[] = {
+        {"the change's turn to its exit", [&] { chooseExit3(); },
+         [&] { click(window->PbAfritWijzigStart()); }, &Controls::PbAfritWijzigStart,
+         &Controls::PbAfritWijzigBewarenGroen},
+        {"the change's turn to the red side", [&] { changeExit3(); },
+         [&] { click(window->PbAfritWijzigBewarenGroen()); }, &Controls::PbAfritWijzigBewarenGroen,
+         &Controls::PbAfritWijzigBewarenRood},
+        {"the teach run's half turn", [&] { start(); }, [&] { click(window->PbAfritBewarenGroen()); },
+         &Controls::PbAfritBewarenGroen, &Controls::PbAfritBewarenRood},
+    };
+    for (const auto& [what, upTo, order, again, next] : cases) {
+        SCOPED_TRACE(what);
+        openWindow(services());
+        controller = {};
+        connectReady();
+        upTo();
+        // Later than the 3 s of delays that it reported and the margin, within the longest delays.
+        controller.setsOffAfter = 12s;
+        order();
+        Milliseconds waited{};
+        for (; waited < 15s && QApplication::activeModalWidget() == nullptr; waited += 100ms) {
+            run(100ms);
+        }
+        EXPECT_EQ(dismissMessages(), QStringList{"De VEk heeft de brug niet gedraaid."});
+        EXPECT_THAT(framesDuring(100ms), testing::HasSubstr("8[]"));
+        const Position before = controller.bridge.position();
+        // The positions show a bridge that sets off within half a second.
+        Milliseconds moved{};
+        bool againAfterMoving = false;
+        for (Milliseconds more{}; more < 30s && !((*window).*next)().isEnabled(); more += 100ms) {
+            run(100ms);
+            moved += controller.bridge.moving() || moved > 0ms ? 100ms : 0ms;
+            againAfterMoving |= moved > 500ms && ((*window).*again)().isEnabled();
+        }
+        EXPECT_GT(moved, 0ms) << "the controller set off late";
+        EXPECT_TRUE(((*window).*next)().isEnabled()) << "the next step is offered where the turn ended";
+        EXPECT_FALSE(againAfterMoving) << "the step offered again, on a bridge that has left it";
+        EXPECT_NE(controller.bridge.position(), before);
+        EXPECT_TRUE(dismissMessages().isEmpty());
+    }
+}
+
 // The delays that the last connection's controller reported say nothing of the next one's: until it has
 // reported its own, a turn that never sets off is given the wait for the longest delays.
 TEST_F(KeptOrders, ATurnIsGivenTheDelaysOfTheControllerOnTheLine) {

@@ -186,7 +186,8 @@ protected:
         turnClaimedAt.reset();
         offeredAgain.reset();
         lastMotionFrame.clear();
-        greenTaughtBefore = changeGreenBefore = false;
+        greenTaughtBefore = changeGreenBefore = turnGivenUpBefore = false;
+        stopsGivenUpBefore = 0;
         restPolls = 0;
         startOwed = {};
         settingsOwed = {};
@@ -197,10 +198,12 @@ protected:
     // short more often than not. Now and then one whose fault sets a turn off later than any delays.
     void drawController() {
         const auto delay = [&] { return below(5) == 0 ? below(128) : below(10); };
-        // A slow bridge takes half a minute for half a turn, which a run can't wait out often.
-        const int maximum = below(5) == 0 ? 10 + below(91) : 60 + below(41);
-        const int minimum = below(maximum + 1);
-        const int ramp = 10 + below(31);
+        // A slow bridge takes half a minute for half a turn, which a run can't wait out often; one of no
+        // great speed on a long ramp brakes a fast jog for seconds.
+        const bool heavy = below(3) == 0;
+        const int maximum = heavy ? 25 + below(21) : 60 + below(41);
+        const int minimum = below(std::min(maximum, 30) + 1);
+        const int ramp = heavy ? 30 + below(11) : 10 + below(31);
         controller.memory.motorSettings = {minimum, maximum,    ramp,      0,
                                            ramp,    below(101), below(21), 1 + below(20)};
         controller.memory.delaySettings = {delay(), delay(), below(128), below(128), 0, 1};
@@ -209,7 +212,7 @@ protected:
         const int delays = (controller.memory.delaySettings.byte(1).value_or(0) +
                             controller.memory.delaySettings.byte(2).value_or(0)) /
                            10;
-        if (below(10) == 0 && delays < 20) {
+        if (below(3) == 0 && delays < 20) {
             controller.setsOffAfter = 1s * (delays + 6 + below(24 - delays));
         }
         remember("(controller " + describe({Command::MotorSettings, controller.memory.motorSettings}) + " " +
@@ -455,6 +458,7 @@ private:
         const bool struck = line.struck() != std::exchange(strikesSeen, line.struck());
         quietFor = struck || line.holdsBack() || line.hungUp() || line.silent() ? 0ms : quietFor + tick;
         sinceMessage = QApplication::activeModalWidget() != nullptr ? 0ms : sinceMessage + tick;
+        seeSaid();
         seeSilence();
         if (!window->isVisible()) {
             return;
@@ -477,19 +481,24 @@ private:
         owe(stepOwed, turnClaimed() || turnCutOff ? nullptr : stepButton(), longestStall);
     }
 
-    // What the program says of the bridge must hold of the controller's: a stop is said lost only while the
-    // bridge runs on under power, not while it brakes or stands, and a turn is said never made only once
-    // the controller's delays are over.
-    void seeMessage(const QString& text) {
-        if (text == "De VEk stopt de brug niet: ze draait nog.") {
+    // What the program says of the bridge must hold of the controller's, as it says it: a stop is given
+    // up on only while the bridge runs on under power, not while it brakes or stands, and a turn is said
+    // never made only once the controller's delays are over. The boxes may open later, one after another.
+    void seeSaid() {
+        const BridgeMotion& bridge = state().bridge;
+        const auto stopsGivenUp = std::ranges::count_if(bridge.owedStops, &OwedStop::gaveUp);
+        if (stopsGivenUp > std::exchange(stopsGivenUpBefore, stopsGivenUp)) {
             EXPECT_TRUE(controller.jog() || (controller.turns() && !controller.bridge.braking()))
-                << "the stop is said lost while the bridge "
+                << "a stop is given up on while the bridge "
                 << (controller.bridge.moving() ? "brakes" : "stands") << history();
-        } else if (text == "De VEk heeft de brug niet gedraaid.") {
+        }
+        const bool turnGivenUp = bridge.givenUp.has_value();
+        if (turnGivenUp && !std::exchange(turnGivenUpBefore, turnGivenUp)) {
             EXPECT_FALSE(controller.waitsToSetOff() && !controller.setsOffAfter)
-                << "the turn is said never made while the controller waits out its delays" << history();
+                << "a turn is said never made while the controller waits out its delays" << history();
             offeredAgain = OfferedAgain{.order = lastMotionFrame};
         }
+        turnGivenUpBefore = turnGivenUp;
     }
 
     // A green side measured after a late turn or move carried the bridge away from where the step was
@@ -541,9 +550,6 @@ private:
             lastBox = box;
             bytesAtBox = serial.bytesDelivered;
             portChangesAtBox = serial.portChanges;
-            if (message != nullptr) {
-                seeMessage(message->text());
-            }
         }
         if (controller.line.silent()) {
             silencedConnection = serial.portChanges;
@@ -1259,6 +1265,8 @@ private:
     };
     std::optional<OfferedAgain> offeredAgain;
     std::string lastMotionFrame;
+    long stopsGivenUpBefore = 0;
+    bool turnGivenUpBefore = false;
     bool greenTaughtBefore = false;
     bool changeGreenBefore = false;
     bool historyShown = false;
