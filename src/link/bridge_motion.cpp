@@ -104,8 +104,13 @@ void owe(BridgeMotion& bridge, const Datagram& stop) {
             owed->resends = 0;
         }
     } else {
-        bridge.owedStops.push_back(
-            {.stop = stop, .sentAt = {}, .resends = 0, .speedAfter = {}, .gaveUp = false, .heldBy = {}});
+        bridge.owedStops.push_back({.stop = stop,
+                                    .sentAt = {},
+                                    .resends = 0,
+                                    .speedAfter = {},
+                                    .gaveUp = false,
+                                    .heldBy = {},
+                                    .overtaken = false});
     }
 }
 
@@ -342,10 +347,13 @@ void noteOrderDelivered(ProgramState& state, const Datagram& datagram, std::chro
         owed.sentAt = now;
         owed.speedAfter.reset();
     } else if (startsMotion(datagram)) {
-        // Only a motion ordered after the stop ends it, and only once it has left.
+        // Only a motion ordered after the stop ends it, and only once it has left; one of another kind
+        // overtakes it.
         const MotionKind kind = motionKind(datagram);
-        std::erase_if(bridge.owedStops, [&](const OwedStop& owed) {
-            return stopKind(owed.stop) == kind && std::ranges::find(owed.heldBy, kind) != owed.heldBy.end();
+        std::erase_if(bridge.owedStops, [&](OwedStop& owed) {
+            const bool newer = std::ranges::find(owed.heldBy, kind) != owed.heldBy.end();
+            owed.overtaken |= newer;
+            return newer && stopKind(owed.stop) == kind;
         });
     }
     if (datagram.command == Command::JogOrder) {
@@ -548,11 +556,13 @@ StopsDue takeStopsDue(ProgramState& state, std::chrono::microseconds now) {
     for (OwedStop& owed : state.bridge.owedStops) {
         if (!owed.heldBy.empty()) {
             std::erase_if(owed.heldBy, [&](MotionKind kind) { return !kindRuns(state, kind); });
-            if (owed.heldBy.empty()) {
-                // What held it back has ended: it goes again, and is judged as a new stop.
+            // What overtook it has ended: it goes again, and is judged as a new stop. A motion that never
+            // left leaves it as it was.
+            if (owed.heldBy.empty() && std::exchange(owed.overtaken, false)) {
                 owed.resends = 0;
                 owed.gaveUp = false;
                 owed.sentAt.reset();
+                owed.speedAfter.reset();
                 due.again.push_back(owed.stop);
             }
             continue;
@@ -599,8 +609,13 @@ void noteLineLost(ProgramState& state) {
     }
     // What this connection sent, and what ran on it, says nothing on the next.
     for (OwedStop& owed : bridge.owedStops) {
-        owed = {
-            .stop = owed.stop, .sentAt = {}, .resends = 0, .speedAfter = {}, .gaveUp = false, .heldBy = {}};
+        owed = {.stop = owed.stop,
+                .sentAt = {},
+                .resends = 0,
+                .speedAfter = {},
+                .gaveUp = false,
+                .heldBy = {},
+                .overtaken = false};
     }
     bridge.movedAtLineLoss = !bridgeStands(state) || !bridge.owedStops.empty();
     bridge.jogAnswersAwaited.clear();
@@ -632,7 +647,7 @@ std::vector<Datagram> stopCopiesBeforeLineEnds(const ProgramState& state) {
     std::vector<Datagram> copies;
     for (const OwedStop& owed : state.bridge.owedStops) {
         // A send that a newer motion overtook, or that the bridge was seen not to obey, doesn't count.
-        const bool leftUnjudged = owed.sentAt && owed.heldBy.empty() && !owed.gaveUp;
+        const bool leftUnjudged = owed.sentAt && !owed.overtaken && !owed.gaveUp;
         for (int sends = copiesQueued(state, owed.stop) + (leftUnjudged ? 1 : 0); sends < sendsBeforeLineEnds;
              ++sends) {
             copies.push_back(owed.stop);

@@ -487,7 +487,9 @@ private:
     void seeSaid() {
         const BridgeMotion& bridge = state().bridge;
         const auto stopsGivenUp = std::ranges::count_if(bridge.owedStops, &OwedStop::gaveUp);
-        if (stopsGivenUp > std::exchange(stopsGivenUpBefore, stopsGivenUp)) {
+        // Stray positions that the run put on the line since the stop left may show a motion that isn't.
+        const bool straysSeen = quietFor < longestStop;
+        if (stopsGivenUp > std::exchange(stopsGivenUpBefore, stopsGivenUp) && !straysSeen) {
             EXPECT_TRUE(controller.jog() || (controller.turns() && !controller.bridge.braking()))
                 << "a stop is given up on while the bridge "
                 << (controller.bridge.moving() ? "brakes" : "stands") << history();
@@ -873,7 +875,8 @@ private:
     }
 
     // The line loses each send of the stop of the jog that runs; the user watches the program give up, and
-    // then disconnects, quits or pulls the cable. The stop is owed still, and must go.
+    // then disconnects, quits or pulls the cable. The stop is owed still, and must go, on this connection
+    // or the next.
     void stopGivenUpOn() {
         const bool keyJog = controller.jog()->command == Command::Position;
         const bool emergency = !keyJog && rare() % 2 == 0;
@@ -899,17 +902,22 @@ private:
             pass(100ms);
         }
         dismissMessages();
-        if (const unsigned end = rare() % 3; end == 0) {
-            clickIfUsable(window->comPBStart());
-        } else if (end == 1) {
+        // Now and then the user quits; else the user connects again soon, and goes on.
+        if (const unsigned end = rare() % 5; end == 0) {
             quit();
+            return;
+        } else if (end % 2 == 0) {
+            clickIfUsable(window->comPBStart());
+            for (Milliseconds waited{}; state().KWPopen && waited < 3s; waited += 100ms) {
+                pass(100ms);
+            }
         } else {
             quietFor = {};
             serial.unplug();
-            dismissMessages();
-            pass(1s);
-            clickIfUsable(window->comPBStart());
         }
+        dismissMessages();
+        pass(1s);
+        clickIfUsable(window->comPBStart());
     }
 
     void disturbLine() {
