@@ -903,10 +903,12 @@ private:
         }
         dismissMessages();
         // Now and then the user quits; else the user connects again soon, and goes on.
-        if (const unsigned end = rare() % 5; end == 0) {
+        const unsigned end = rare() % 5;
+        if (end == 0) {
             quit();
             return;
-        } else if (end % 2 == 0) {
+        }
+        if (end % 2 == 0) {
             clickIfUsable(window->comPBStart());
             for (Milliseconds waited{}; state().KWPopen && waited < 3s; waited += 100ms) {
                 pass(100ms);
