@@ -56,6 +56,8 @@ constexpr Milliseconds stepWhile = 500ms;
 constexpr int clearance = 60;
 // A line disturbed this long ago may still have a stray's doings under way.
 constexpr Milliseconds settledLine = 500ms;
+// A stop is given up on after its three resends, a second apart or more.
+constexpr Milliseconds judgedStop = 5s;
 // A stop that the line lost goes again a second apart, three times; a coasting bridge then stands.
 constexpr Milliseconds longestStop = 6s;
 // What the program says when it has given up on a stop, in each language.
@@ -200,10 +202,10 @@ protected:
         const auto delay = [&] { return below(5) == 0 ? below(128) : below(10); };
         // A slow bridge takes half a minute for half a turn, which a run can't wait out often; one of no
         // great speed on a long ramp brakes a fast jog for seconds.
-        const bool heavy = below(3) == 0;
-        const int maximum = heavy ? 25 + below(21) : 60 + below(41);
-        const int minimum = below(std::min(maximum, 30) + 1);
-        const int ramp = heavy ? 30 + below(11) : 10 + below(31);
+        heavy = below(3) == 0;
+        const int maximum = heavy ? 20 + below(16) : 60 + below(41);
+        const int minimum = heavy ? below(6) : below(31);
+        const int ramp = heavy ? 35 + below(6) : 10 + below(31);
         controller.memory.motorSettings = {minimum, maximum,    ramp,      0,
                                            ramp,    below(101), below(21), 1 + below(20)};
         controller.memory.delaySettings = {delay(), delay(), below(128), below(128), 0, 1};
@@ -487,9 +489,8 @@ private:
     void seeSaid() {
         const BridgeMotion& bridge = state().bridge;
         const auto stopsGivenUp = std::ranges::count_if(bridge.owedStops, &OwedStop::gaveUp);
-        // Stray positions that the run put on the line since the stop left may show a motion that isn't.
-        const bool straysSeen = quietFor < longestStop;
-        if (stopsGivenUp > std::exchange(stopsGivenUpBefore, stopsGivenUp) && !straysSeen) {
+        // A stray position or a silence since the stop left may show the program what the bridge didn't do.
+        if (stopsGivenUp > std::exchange(stopsGivenUpBefore, stopsGivenUp) && quietFor > judgedStop) {
             EXPECT_TRUE(controller.jog() || (controller.turns() && !controller.bridge.braking()))
                 << "a stop is given up on while the bridge "
                 << (controller.bridge.moving() ? "brakes" : "stands") << history();
@@ -1146,6 +1147,13 @@ private:
         } else {
             button.click();
         }
+        // Now and then a coarse jog runs for some seconds, long enough for a heavy bridge to get up speed
+        // and to brake for as long after its stop.
+        const bool coarse = &button == &window->VekPushInstelB() || &button == &window->VekPushBInstel3() ||
+                            &button == &window->VekPushBInstel1() || &button == &window->VekPushBInstel2();
+        if (coarse && heavy && below(4) == 0) {
+            pass(1s * (1 + below(8)));
+        }
         if (&button == &window->VekPushBInstelStop() && below(2) == 0) {
             jogAgainSoon();
         }
@@ -1275,6 +1283,7 @@ private:
     };
     std::optional<OfferedAgain> offeredAgain;
     std::string lastMotionFrame;
+    bool heavy = false; // the window's bridge gets up speed, and brakes, over seconds
     long stopsGivenUpBefore = 0;
     bool turnGivenUpBefore = false;
     bool greenTaughtBefore = false;
