@@ -1219,6 +1219,8 @@ private:
         // controller shows nothing of the bridge: the stop is then held to the end of the connection, and
         // to the next one.
         givenUpSaid |= controller.line.silent();
+        // A jog's stop given up on while a turn runs, by the record, is not said.
+        givenUpSaid |= std::ranges::any_of(state().bridge.owedStops, &OwedStop::gaveUp);
         if (clock.now() - *stoppedAt < longestStop || givenUpSaid) {
             return;
         }
