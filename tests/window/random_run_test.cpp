@@ -175,6 +175,8 @@ protected:
         turnPolling.reset();
         lastAsked.reset();
         closed = false;
+        // A button held as the last window closed went with it.
+        held = nullptr;
         keysHeld.clear();
         angleNotMeasured.reset();
         lastJogStopAt.reset();
