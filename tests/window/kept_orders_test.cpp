@@ -74,6 +74,13 @@ protected:
         connect();
     }
 
+    // A teach run whose ">>>" jogs the bridge.
+    void jogFast() {
+        start();
+        click(window->VekPushBInstel2());
+        playUntil([&] { return controller.jog().has_value(); });
+    }
+
     void key(Qt::Key key, bool down) {
         QTest::simulateEvent(window->windowHandle(), down, key, {}, {}, false);
     }
@@ -276,13 +283,8 @@ TEST_F(KeptOrders, AStopThatTheLineLostGoesAgain) {
          },
          [&] { click(window->vekPbNoodstop()); },
          false},
-        {"the jog bar's Stop", jogStop,
-         [&] {
-             start();
-             click(window->VekPushBInstel2());
-             playUntil([&] { return controller.jog().has_value(); });
-         },
-         [&] { click(window->VekPushBInstelStop()); }, true},
+        {"the jog bar's Stop", jogStop, [&] { jogFast(); }, [&] { click(window->VekPushBInstelStop()); },
+         true},
         {"an arrow key let go of", keyJogStop,
          [&] {
              key(Qt::Key_Left, true);
@@ -370,9 +372,7 @@ TEST_F(KeptOrders, AStopGivenUpOnIsOwedUntilTheBridgeStands) {
             openWindow(services());
             controller = {};
             connectReady();
-            start();
-            click(window->VekPushBInstel2());
-            playUntil([&] { return controller.jog().has_value(); });
+            jogFast();
             controller.line.loseRequest(stop, mostStopResends + 1);
             press();
             playUntil([&] { return QApplication::activeModalWidget() != nullptr; });
@@ -414,13 +414,7 @@ TEST_F(KeptOrders, AStopThatTheLineEndedBeforeItLeftGoesOnTheNextConnection) {
              playUntil([&] { return controller.turns(); });
          },
          [&] { window->vekPbStop_Action(window->vekPbStop()); }, "8[]"},
-        {"the jog bar's Stop",
-         [&] {
-             start();
-             click(window->VekPushBInstel2());
-             playUntil([&] { return controller.jog().has_value(); });
-         },
-         [&] { click(window->VekPushBInstelStop()); }, "32[0,0]"},
+        {"the jog bar's Stop", [&] { jogFast(); }, [&] { click(window->VekPushBInstelStop()); }, "32[0,0]"},
         {"an arrow key let go of",
          [&] {
              key(Qt::Key_Left, true);
@@ -477,41 +471,25 @@ TEST_F(KeptOrders, AStopIsEndedByNoWordOfTheControllersWhileTheBridgeMoves) {
     const struct {
         const char* what;
         Datagram stop;
-        std::function<void()> startMoving, press;
+        std::function<void()> press;
         Datagram word;
     } cases[] = {
         {"the panel's Noodstop and a status of emergency stop",
          {Command::StopOrder, {StopKind::Emergency}},
-         [&] {
-             start();
-             click(window->VekPushBInstel2());
-             playUntil([&] { return controller.jog().has_value(); });
-         },
          [&] { click(window->vekPbNoodstop()); },
          {Command::TurnStatus, {TurntableStatus::EmergencyStop, 1}}},
         {"the jog bar's Stop and a move's end",
          jogStop,
-         [&] {
-             start();
-             click(window->VekPushBInstel2());
-             playUntil([&] { return controller.jog().has_value(); });
-         },
          [&] { click(window->VekPushBInstelStop()); },
          {Command::TurnToPosition, {MoveState::Stopped}}},
-        {"the jog bar's Stop and its answer", jogStop,
-         [&] {
-             start();
-             click(window->VekPushBInstel2());
-             playUntil([&] { return controller.jog().has_value(); });
-         },
-         [&] { click(window->VekPushBInstelStop()); }, jogStop},
+        {"the jog bar's Stop and its answer", jogStop, [&] { click(window->VekPushBInstelStop()); }, jogStop},
     };
-    for (const auto& [what, stop, startMoving, press, word] : cases) {
+    for (const auto& [what, stop, press, word] : cases) {
         SCOPED_TRACE(what);
         openWindow(services());
         controller = {};
         connectReady();
-        startMoving();
+        jogFast();
         controller.line.loseRequest(stop);
         takeSent();
         press();
@@ -532,12 +510,7 @@ TEST_F(KeptOrders, ANewerMotionOfAnotherKindHoldsALostStopBack) {
         std::function<void()> startMoving, press, other, otherStop;
         const char* otherStopFrame;
     } cases[] = {
-        {"the jog bar's Stop, then an arrow key", jogStop,
-         [&] {
-             start();
-             click(window->VekPushBInstel2());
-             playUntil([&] { return controller.jog().has_value(); });
-         },
+        {"the jog bar's Stop, then an arrow key", jogStop, [&] { jogFast(); },
          [&] { click(window->VekPushBInstelStop()); }, [&] { key(Qt::Key_Right, true); },
          [&] { key(Qt::Key_Right, false); }, "30[0,0]"},
         {"an arrow key let go of, then the jog bar", keyJogStop,

@@ -863,7 +863,7 @@ private:
             // One of the program's own stops never reaches the controller.
             // Now and then each of its sends on a connection, so that the program gives up on it.
             if (!controller.line.losesRequests()) {
-                if (controller.jog() && rare() % 2 == 0) {
+                if (controller.jog()) {
                     stopGivenUpOn();
                     return;
                 }
@@ -883,7 +883,8 @@ private:
     }
 
     // The line loses each send of the stop of the jog that runs; the user watches the program give up, and
-    // then disconnects, quits or pulls the cable. The stop is owed still, and must go.
+    // then disconnects, quits or pulls the cable. The stop is owed still, and must go, on this connection
+    // or the next.
     void stopGivenUpOn() {
         const bool keyJog = controller.jog()->command == Command::Position;
         const bool emergency = !keyJog && rare() % 2 == 0;
@@ -904,16 +905,29 @@ private:
         } else {
             clickIfUsable(stopButton);
         }
-        pass(6s);
+        // Four sends, each a second and some polls apart, and the message.
+        for (Milliseconds waited{}; !givenUpSaid && waited < 12s; waited += 100ms) {
+            pass(100ms);
+        }
         dismissMessages();
-        if (const unsigned end = rare() % 3; end == 0) {
-            clickIfUsable(window->comPBStart());
-        } else if (end == 1) {
+        // Now and then the user quits; else the user connects again soon, and goes on.
+        const unsigned end = rare() % 5;
+        if (end == 0) {
             quit();
+            return;
+        }
+        if (end % 2 == 0) {
+            clickIfUsable(window->comPBStart());
+            for (Milliseconds waited{}; state().KWPopen && waited < 3s; waited += 100ms) {
+                pass(100ms);
+            }
         } else {
             quietFor = {};
             serial.unplug();
         }
+        dismissMessages();
+        pass(1s);
+        clickIfUsable(window->comPBStart());
     }
 
     void disturbLine() {
@@ -964,6 +978,8 @@ private:
             quit();
         } else if (controller.jog() && below(10) == 0) {
             switchPage();
+        } else if (controller.jog() && below(120) == 0 && !controller.line.losesRequests()) {
+            stopGivenUpOn();
         } else if (noisePercent == 0 && below(25) == 0) {
             holdKeyAcrossTurn();
         } else if (usable(window->PbAfritGereed()) && below(4) == 0) {
@@ -1210,6 +1226,8 @@ private:
         // controller shows nothing of the bridge: the stop is then held to the end of the connection, and
         // to the next one.
         givenUpSaid |= controller.line.silent();
+        // A jog's stop given up on while a turn runs, by the record, is not said.
+        givenUpSaid |= std::ranges::any_of(state().bridge.owedStops, &OwedStop::gaveUp);
         if (clock.now() - *stoppedAt < longestStop || givenUpSaid) {
             return;
         }
