@@ -187,7 +187,9 @@ void resumeChangeTurn(WinHoofd& window, const Datagram& turn) {
         state.procedureJogRange.reset();
         beginAdjusting(window, redSideOf(state.wijzigenAfritNummer), Message::ChangeRedSide);
     } else {
+        // A green save pressed meanwhile has put the red side's range up: the green side comes first.
         window.PbAfritWijzigStart().setEnabled(false);
+        adjustGreenSide(window);
     }
     // The range is checked again at the next position, which the polling of the turn brings.
     window.tfWijzigAfritHuidig().showText({});

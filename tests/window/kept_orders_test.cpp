@@ -1,4 +1,5 @@
 #include "link/bridge_motion.h"
+#include "platform/number_text.h"
 #include "tests/support/simulated_line.h"
 
 #include <QApplication>
@@ -685,6 +686,69 @@ TEST_F(KeptOrders, AGivenUpTurnThatSetsOffLateLeadsToTheNextStep) {
         EXPECT_FALSE(againAfterMoving) << "the step offered again, on a bridge that has left it";
         EXPECT_NE(controller.bridge.position(), before);
         EXPECT_TRUE(dismissMessages().isEmpty());
+    }
+}
+
+// A save pressed on the step offered again, just before the given-up turn or move sets off late all the
+// same, measures nothing that counts: the step goes on where the motion ends, with its save offered and
+// the read-out showing where the bridge stands.
+TEST_F(KeptOrders, ASavePressedAsAGivenUpTurnSetsOffLateLeavesTheNextStep) {
+    const struct {
+        const char* what;
+        std::function<void()> upTo, order;
+        BevelButton& (Controls::*pressed)() const;
+        BevelButton& (Controls::*next)() const;
+    } cases[] = {
+        {"the change's turn to its exit",
+         [&] {
+             // Inside the exit's range, so that its green save is offered before the turn.
+             controller.bridge = sim::Bridge(static_cast<Position>(controller.memory.exits[3].position + 150));
+             chooseExit3();
+         },
+         [&] { click(window->PbAfritWijzigStart()); }, &Controls::PbAfritWijzigBewarenGroen,
+         &Controls::PbAfritWijzigBewarenGroen},
+        {"the change's turn to the red side", [&] { changeExit3(); },
+         [&] { click(window->PbAfritWijzigBewarenGroen()); }, &Controls::PbAfritWijzigBewarenGroen,
+         &Controls::PbAfritWijzigBewarenRood},
+        {"the teach run's half turn", [&] { start(); }, [&] { click(window->PbAfritBewarenGroen()); },
+         &Controls::PbAfritBewarenGroen, &Controls::PbAfritBewarenRood},
+        {"the teach run's move to the next exit",
+         [&] {
+             start();
+             click(window->PbAfritBewarenGroen());
+             playUntil([&] { return window->PbAfritBewarenRood().isEnabled(); });
+         },
+         [&] { click(window->PbAfritBewarenRood()); }, &Controls::PbAfritBewarenGroen,
+         &Controls::PbAfritBewarenGroen},
+    };
+    constexpr Milliseconds setsOffAfter = 12s;
+    // Before the set-off by so much that the measurement ends as the bridge leaves, or is cut off by it.
+    for (const Milliseconds lead : {1500ms, 700ms, 200ms}) {
+        for (const auto& [what, upTo, order, pressed, next] : cases) {
+            SCOPED_TRACE(testing::Message() << what << ", pressed " << lead.count() << " ms before it sets off");
+            openWindow(services());
+            controller = {};
+            connectReady();
+            upTo();
+            controller.setsOffAfter = setsOffAfter;
+            order();
+            playUntil([&] { return QApplication::activeModalWidget() != nullptr; });
+            EXPECT_EQ(dismissMessages(), QStringList{"De VEk heeft de brug niet gedraaid."});
+            const Microseconds left = state().bridge.motionSince.value();
+            runUntil([&] { return clock.now() >= left + setsOffAfter - lead; });
+            BevelButton& save = ((*window).*pressed)();
+            ASSERT_TRUE(save.isEnabled()) << "the step offered again";
+            click(save);
+            playUntil([&] { return controller.bridge.moving(); });
+            playUntil([&] { return ((*window).*next)().isEnabled(); });
+            EXPECT_FALSE(controller.bridge.moving());
+            const Position at = controller.bridge.position();
+            EXPECT_NEAR(leadingNumber(window->tfBrugStandWo().text()), at, 3);
+            if (state().wijzigenAfritFlag) {
+                EXPECT_NEAR(leadingNumber(window->tfWijzigAfritHuidig().text()), toDegrees(at), 0.1);
+            }
+            EXPECT_TRUE(dismissMessages().isEmpty());
+        }
     }
 }
 
