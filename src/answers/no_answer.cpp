@@ -55,13 +55,8 @@ struct Step {
     void (*goOn)(WinHoofd&, const Datagram&) = {}; // beyond what the text asks of the user
 };
 
-// A side of a change is saved only where a position shows the bridge inside its range, so the run asks
-// for one until it comes, or the run or the connection ends.
 void askPositionAgain(WinHoofd& window, const Datagram&) {
-    const ProgramState& state = window.state;
-    if (state.wijzigenAfritFlag && state.adjustingSide && takesOrders(state)) {
-        window.askFor({Command::Position});
-    }
+    askChangedSidePosition(window);
 }
 
 // A table read stops where it stood; "Start wijzigen" waits for the next whole one.

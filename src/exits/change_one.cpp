@@ -82,6 +82,7 @@ void endProcedure(WinHoofd& window) {
     endAveraging(state, Procedure::ChangeOne);
     endWaitsOf(state, Procedure::ChangeOne);
     state.wijzigenAfritFlag = false;
+    state.changeTurn.reset();
     state.adjustingSide = false;
     state.bothSidesMeasured = false;
     state.procedureJogRange.reset();
@@ -109,8 +110,8 @@ void takeChangedSide(WinHoofd& window, Position mean, bool standing) {
     if (state.wijzigenAfritZijde == ChangeSide::Green) {
         state.wijzigAfritNieuwGroen = mean;
         window.tfWijzigAfritNieuwGroen().showText(numberText(mean));
-        window.sendOrder({Command::TurnOrder, {Direction::Right, redSideOf(state.wijzigenAfritNummer)}},
-                         Procedure::ChangeOne);
+        state.changeTurn = Datagram{Command::TurnOrder, {Direction::Right, redSideOf(state.wijzigenAfritNummer)}};
+        window.sendOrder(*state.changeTurn, Procedure::ChangeOne);
         state.wijzigenAfritZijde = ChangeSide::Red;
         state.adjustingSide = true;
         // The controller gets no range for the red side.
@@ -156,14 +157,19 @@ void offerChangedSideAgain(WinHoofd& window) {
     }
     // The range is checked again at the next position, which is asked for until it comes.
     window.tfWijzigAfritHuidig().showText({});
-    if (takesOrders(window.state)) {
+    askChangedSidePosition(window);
+}
+
+void askChangedSidePosition(WinHoofd& window) {
+    const ProgramState& state = window.state;
+    if (state.wijzigenAfritFlag && state.adjustingSide && takesOrders(state)) {
         window.askFor({Command::Position});
     }
 }
 
 void takeBackChangeTurn(WinHoofd& window, const Datagram& turn) {
     ProgramState& state = window.state;
-    if (!state.wijzigenAfritFlag) {
+    if (!state.wijzigenAfritFlag || state.changeTurn != turn) {
         return;
     }
     if (turn.data.byte(2) == redSideOf(state.wijzigenAfritNummer)) {
@@ -177,7 +183,7 @@ void takeBackChangeTurn(WinHoofd& window, const Datagram& turn) {
 
 void resumeChangeTurn(WinHoofd& window, const Datagram& turn) {
     ProgramState& state = window.state;
-    if (!state.wijzigenAfritFlag) {
+    if (!state.wijzigenAfritFlag || state.changeTurn != turn) {
         return;
     }
     endAveraging(state, Procedure::ChangeOne);
@@ -235,7 +241,8 @@ void WinHoofd::PbAfritWijzigStart_Action(BevelButton& button) {
     tfWijzigAfritHuidig().showText({});
     adjustGreenSide(*this);
     giveJogRange(*this, {state.wijzigAfritMinimum, state.wijzigAfritMaximum}, Procedure::ChangeOne);
-    sendOrder({Command::TurnOrder, {Direction::Right, state.wijzigenAfritNummer}}, Procedure::ChangeOne);
+    state.changeTurn = Datagram{Command::TurnOrder, {Direction::Right, state.wijzigenAfritNummer}};
+    sendOrder(*state.changeTurn, Procedure::ChangeOne);
 }
 
 void WinHoofd::tfWijzigAfritHuidig_TextChange(TextField&) {

@@ -24,9 +24,13 @@ void offerChangedSideSave(WinHoofd& window);
 
 // A connection ended: the side whose measurement it cut off can be saved again.
 void offerChangedSideAgain(WinHoofd& window);
+// A side is saved only where a position shows the bridge inside its range, so one is asked for until it
+// comes, or the run or the connection ends.
+void askChangedSidePosition(WinHoofd& window);
 
 // This turn of the run was dropped before it left. The blue Start's turn to the exit is offered again;
 // the turn to the red side after the green save, by that save: the bridge still stands on the green side.
+// A turn that the run didn't order, the operating panel's before the blue Start, is none of its.
 void takeBackChangeTurn(WinHoofd& window, const Datagram& turn);
 
 // A turn taken back set off after all: the run goes on as though it had come in time, and the side that

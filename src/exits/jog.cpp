@@ -1,5 +1,6 @@
 #include "exits/jog.h"
 
+#include "exits/change_one.h"
 #include "exits/stopping.h"
 #include "exits/upload.h"
 #include "link/bridge_motion.h"
@@ -84,7 +85,12 @@ void WinHoofd::TimerBrug_Action(Timer&) {
         return; // following to rest doesn't hold up an entry of the upload
     }
     // Whatever ended the last reason to poll, the timer asks nothing without one.
-    if (!notePoll(state, services().clock.now()) || !pollingWanted(state)) {
+    const bool heard = notePoll(state, services().clock.now());
+    // A mute line ended the polling: a change's side still needs a position to be saved.
+    if (!heard) {
+        askChangedSidePosition(*this);
+    }
+    if (!heard || !pollingWanted(state)) {
         showBridgeMotion();
         if (!pollingWanted(state)) {
             return;

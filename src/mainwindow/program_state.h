@@ -103,6 +103,8 @@ struct BridgeMotion {
     std::optional<Position> moveTarget;
     // When the last turn or move was sent or reported: it has the controller's delays to set off.
     std::optional<std::chrono::microseconds> motionSince;
+    // The wait for it to set off as it stood then: delays written since don't shorten one under way.
+    std::chrono::milliseconds startWaitAtOrder{};
     // After a stop the bridge may still coast: its position is asked until the positions show it standing.
     std::optional<Settling> settling;
     // The position answers since the last jog, turn or move left, the last few seconds of them.
@@ -249,6 +251,8 @@ struct ProgramState {
     bool bothSidesMeasured = false; // the red run has ended, so Done may write the two
     std::int32_t wijzigenAfritNummer = 1;
     ChangeSide wijzigenAfritZijde = ChangeSide::Green;
+    // The change's last turn, to its exit or to the red side: a turn of the operating panel is none of its.
+    std::optional<Datagram> changeTurn;
     Position wijzigAfritMinimum = 0;
     Position wijzigAfritMaximum = 0;
     Neighbours adjustedNeighbours{}; // of the side being changed, whose range lies between them
