@@ -190,7 +190,8 @@ protected:
         turnClaimedAt.reset();
         offeredAgain.reset();
         lastMotionFrame.clear();
-        greenMeasuredBefore = turnGivenUpBefore = false;
+        turnGivenUpBefore = false;
+        lastGreen.reset();
         stopsGivenUpBefore = 0;
         restPolls = 0;
         startOwed = {};
@@ -218,6 +219,8 @@ protected:
                            10;
         if (below(3) == 0 && delays < 20) {
             controller.setsOffAfter = 1s * (delays + 6 + below(24 - delays));
+            // A little off its exit, so that a change of that exit offers its green save before the turn.
+            controller.bridge = sim::Bridge(static_cast<Position>(controller.bridge.position() + 20 + below(200)));
         }
         remember("(controller " + describe({Command::MotorSettings, controller.memory.motorSettings}) + " " +
                  describe({Command::DelaySettings, controller.memory.delaySettings}) + ", noise " +
@@ -232,6 +235,12 @@ protected:
         // Nothing but time while a turn's polling is watched, so that only the program can end it.
         if (turnPolling) {
             pass(100ms);
+            return;
+        }
+        // A user told that the controller didn't turn waits, now and then, for what a controller that sets
+        // off late does.
+        if (offeredAgain && !offeredAgain->waitedOut && controller.setsOffAfter && below(2) == 0) {
+            waitOutLateTurn();
             return;
         }
         // A user whose next button stays unusable waits for it now and then; soon, where it is the next
@@ -260,9 +269,16 @@ protected:
             QTest::keyRelease(window.get(), key);
         }
         keysHeld.clear();
+        // A stop owed from a connection that ended goes on the next: the user connects once more.
+        if (!state().KWPopen && !state().bridge.owedStops.empty()) {
+            dismissMessages();
+            pass(1s);
+            clickIfUsable(window->comPBStart());
+            pass(2s);
+        }
         controllerAttached = false;
         pass(4s);
-        EXPECT_FALSE(watch.buttonJogRuns || watch.keyJogRuns) << "a released jog never got its stop";
+        EXPECT_FALSE(watch.buttonJogRuns || watch.keyJogRuns) << "a released jog never got its stop" << history();
     }
 
     Watch watch;
@@ -418,12 +434,17 @@ private:
     }
 
     // The program gives a turn its start and bell delays and some seconds more to set off.
-    void claimTurnStart() { turnClaimedAt = clock.now(); }
+    void claimTurnStart() {
+        turnClaimedAt = clock.now();
+        claimedWait = longestStart(state());
+    }
 
-    // Against the delays as the program knows them now: an answer 52 may change them meanwhile. One that
-    // the program said never set off is watched for as long as any controller's delays allow.
+    // Against the delays as the program knows them now, or knew them as the turn left, whichever is
+    // longer: an answer 52 may change them meanwhile. One that the program said never set off is watched
+    // for as long as any controller's delays allow.
     bool turnClaimed() {
-        const Milliseconds wait = offeredAgain ? longestDelays + startMargin : longestStart(state());
+        const Milliseconds wait =
+            offeredAgain ? longestDelays + startMargin : std::max(longestStart(state()), claimedWait);
         return turnClaimedAt && clock.now() < *turnClaimedAt + wait + turnStartGrace;
     }
 
@@ -433,6 +454,9 @@ private:
         if (frame.starts_with("5[") || frame.starts_with("36[")) {
             claimTurnStart();
             lastMotionFrame = frame;
+            // A teach run's move leaves with the green side of its exit measured: the half turn.
+            lastMotionHalfTurn = frame.starts_with("36[") && state().InstelFase == TeachPhase::Running &&
+                                 state().instelAfrit.at(state().instellenAfritTeller).green.taught();
             offeredAgain.reset();
         }
         // Every stop that leaves must bring the bridge to rest, whoever sent it, unless a motion follows.
@@ -501,35 +525,53 @@ private:
         if (turnGivenUp && !std::exchange(turnGivenUpBefore, turnGivenUp)) {
             EXPECT_FALSE(controller.waitsToSetOff() && !controller.setsOffAfter)
                 << "a turn is said never made while the controller waits out its delays" << history();
-            offeredAgain = OfferedAgain{.order = lastMotionFrame};
+            offeredAgain = OfferedAgain{
+                .order = lastMotionFrame, .halfTurn = lastMotionHalfTurn, .from = controller.bridge.position()};
         }
         turnGivenUpBefore = turnGivenUp;
     }
 
-    // A green side measured after a late turn or move carried the bridge away from where the step was
-    // offered again is the other side's, or of no side at all.
-    void seeSideStored() {
+    // The green side that the procedure that runs holds now: measured, or given back after a late turn.
+    std::optional<int> greenHeld() {
         const ProgramState& now = state();
-        // A measurement of a green side that has ended with the red side next: a step that goes on after a
-        // late turn moves to the red side too, but measures nothing.
-        const bool greenNext = now.InstelFase == TeachPhase::Running
-                                   ? !now.instelAfrit.at(now.instellenAfritTeller).green.taught()
-                                   : now.wijzigenAfritFlag && now.wijzigenAfritZijde == ChangeSide::Green;
-        const bool measuring = now.averagingRun.has_value();
-        const bool greenStored = greenMeasuredBefore && !measuring && !greenNext;
-        greenMeasuredBefore = measuring && greenNext;
+        if (now.InstelFase == TeachPhase::Running) {
+            const ExitEntry& green = now.instelAfrit.at(now.instellenAfritTeller).green;
+            return green.taught() ? std::optional<int>(green.position) : std::nullopt;
+        }
+        const bool held = now.wijzigenAfritFlag && now.wijzigenAfritZijde == ChangeSide::Red;
+        return held ? std::optional<int>(now.wijzigAfritNieuwGroen) : std::nullopt;
+    }
+
+    // A green side measured after a late turn or move carried the bridge away from where the step was
+    // offered again is the other side's, or of no side at all. A step that goes on after the late turn
+    // holds the green side that it held before, and stores none.
+    void seeSideStored() {
+        const std::optional<int> green = greenHeld();
+        const bool greenStored = green && green != lastGreen;
+        const std::optional<int> lastGreenBefore = lastGreen;
+        if (green) {
+            lastGreen = green;
+        }
         if (!offeredAgain) {
             return;
         }
+        const ProgramState& now = state();
         const std::string& order = offeredAgain->order;
         // The half turn of a teach run, or a change's turn to the red side of its exit.
         const std::string redTurn = "5[1," + std::to_string(redSideOf(now.wijzigenAfritNummer)) + "]";
-        const bool away = (order.starts_with("36[") && now.InstelFase == TeachPhase::Running) ||
-                          (order == redTurn && now.wijzigenAfritFlag);
-        offeredAgain->carriedAway |= away && controller.turns() && controller.bridge.moving();
+        const bool teach = order.starts_with("36[");
+        // What a procedure that has ended was offered again says nothing of the next.
+        if (!(teach ? now.InstelFase == TeachPhase::Running : now.wijzigenAfritFlag)) {
+            offeredAgain->carriedAway = false;
+            return;
+        }
+        const bool away = offeredAgain->halfTurn || order == redTurn;
+        const int way = sim::distanceRight(offeredAgain->from, controller.bridge.position());
+        const bool left = std::min(way, fullTurn - way) > standingSpread;
+        offeredAgain->carriedAway |= away && controller.turns() && left;
         EXPECT_FALSE(greenStored && offeredAgain->carriedAway)
             << "a green side is stored at " << controller.bridge.position() << " after " << order
-            << " set off late" << history();
+            << " set off late, in place of " << lastGreenBefore.value_or(-1) << history();
     }
 
     // A box opened by what the user did, or by what the run put on the line, is none of a silence's.
@@ -708,6 +750,36 @@ private:
                stepOwed.unusable > stepWhile;
     }
 
+    // The line rests while the user waits for the turn or move to set off late and come to rest, and
+    // presses the save that is offered meanwhile, as one who does as told: as often as not just before the
+    // controller sets off, so that the measurement meets the bridge leaving.
+    void waitOutLateTurn() {
+        offeredAgain->waitedOut = true;
+        remember("(waits for a late turn)");
+        const Microseconds left = state().bridge.motionSince.value_or(clock.now());
+        const Microseconds pressAt = below(2) == 0 ? left + *controller.setsOffAfter - 1ms * below(2500)
+                                                   : clock.now() + 1ms * below(20'000);
+        bool pressed = false;
+        for (Milliseconds waited{}; (turnClaimed() || !bridgeRests()) && waited < longestWait;
+             waited += waitStep) {
+            if (QApplication::activeModalWidget() != nullptr) {
+                sinceMessage = {};
+                dismissMessages();
+            } else if (!pressed && clock.now() >= pressAt) {
+                pressed = true;
+                for (QAbstractButton* save : std::array<QAbstractButton*, 4>{
+                         &window->PbAfritBewarenGroen(), &window->PbAfritBewarenRood(),
+                         &window->PbAfritWijzigBewarenGroen(), &window->PbAfritWijzigBewarenRood()}) {
+                    if (usable(*save)) {
+                        clickIfUsable(*save);
+                        break;
+                    }
+                }
+            }
+            pass(waitStep);
+        }
+    }
+
     // Only time passes, and the line rests.
     void waitForOwed() {
         for (Milliseconds waited{}; owing() && quietFor <= longestRead && waited < longestWait;
@@ -717,10 +789,11 @@ private:
     }
 
     // A save pressed now would be stored: the bridge rests, inside the range of a change's side, and no
-    // held key or jog button may set it off.
+    // held key or jog button, nor a turn given up on that the controller has yet to set off, may set it off.
     bool storable(const QAbstractButton& save) {
         const bool teach = &save == &window->PbAfritBewarenGroen() || &save == &window->PbAfritBewarenRood();
-        return connected() && bridgeRests() && held == nullptr && keysHeld.empty() &&
+        return connected() && bridgeRests() && !controller.waitsToSetOff() && held == nullptr &&
+               keysHeld.empty() &&
                (teach || standsInside(changedSide(), state().adjustedNeighbours));
     }
 
@@ -982,6 +1055,8 @@ private:
             stopGivenUpOn();
         } else if (noisePercent == 0 && below(25) == 0) {
             holdKeyAcrossTurn();
+        } else if (controller.setsOffAfter && below(4) == 0) {
+            goOnWithProcedure();
         } else if (usable(window->PbAfritGereed()) && below(4) == 0) {
             clickIfUsable(window->PbAfritGereed()); // a user with a few exits to teach is done soon
         } else if (below(12) == 0) {
@@ -1114,6 +1189,60 @@ private:
         }
     }
 
+    // The user of a late controller takes the next step of a procedure, and waits as often as not for
+    // what its turn or move does.
+    void goOnWithProcedure() {
+        PopupMenu& menu = window->PopMenuWijzigen();
+        if (state().InstelFase != TeachPhase::Running) {
+            if (usable(window->pbStartInstellen()) && below(2) == 0) {
+                clickIfUsable(window->pbStartInstellen());
+            } else if (menu.isEnabled() && menu.count() > 0 && !window->PbAfritWijzigStart().isEnabled() &&
+                       below(2) == 0) {
+                chooseExitNearBridge(menu);
+            } else {
+                goOnChangingOne();
+            }
+        } else {
+            for (QAbstractButton* button : std::array<QAbstractButton*, 2>{&window->PbAfritBewarenRood(),
+                                                                           &window->PbAfritBewarenGroen()}) {
+                if (usable(*button)) {
+                    clickIfUsable(*button);
+                    break;
+                }
+            }
+        }
+        // Not while a jog runs or a key is held, which only the user ends.
+        const bool stepRuns = state().averagingRun.has_value() || turnClaimed();
+        if (stepRuns && !controller.jog() && held == nullptr && keysHeld.empty() && below(2) == 0) {
+            waitForLateTurn();
+        }
+    }
+
+    // The exit nearest the bridge: one whose green side may be saved before the bridge has turned there.
+    void chooseExitNearBridge(PopupMenu& menu) {
+        const auto away = [&](const QString& row) {
+            const int right =
+                sim::distanceRight(controller.bridge.position(), controller.memory.exits[row.toInt()].position);
+            return std::min(right, fullTurn - right);
+        };
+        const QStringList rows = menu.rows();
+        menu.setCurrentIndex(static_cast<int>(std::ranges::min_element(rows, {}, away) - rows.begin()));
+    }
+
+    // Until the program says that the turn or move never set off, and then until it has set off late and
+    // come to rest; or until it ends.
+    void waitForLateTurn() {
+        for (Milliseconds waited{}; !offeredAgain && waited < longestWait && connected(); waited += waitStep) {
+            pass(waitStep);
+            if (turnClaimedAt && !turnClaimed() && bridgeRests()) {
+                return;
+            }
+        }
+        if (offeredAgain && !offeredAgain->waitedOut) {
+            waitOutLateTurn();
+        }
+    }
+
     void clickSomething() {
         QAbstractButton& button = *pick(buttons);
         // Left to pure chance, hardly a procedure would get as far as Done.
@@ -1183,6 +1312,10 @@ private:
         static const std::set<std::string> motions{
             "vekPbStart",      "vekPbKeren",     "VekPushInstelB",  "VekPushBInstel1",   "VekPushBInstel2",
             "VekPushBInstel3", "VekPushBInstel", "VekPushBInstel4", "PbAfritWijzigStart"};
+        // A procedure that starts was carried away by no late turn.
+        if ((name == "pbStartInstellen" || name == "pbStartWijzigen") && offeredAgain) {
+            offeredAgain->carriedAway = false;
+        }
         if (stops.contains(name)) {
             watch.stopPressed = true;
             // Each of these stops whatever runs; Cancel and Done let a turn under way reach its exit.
@@ -1288,14 +1421,18 @@ private:
     // The step that a turn or move never made offered again, and whether the bridge set off late since.
     struct OfferedAgain {
         std::string order;
-        bool carriedAway = false;
+        bool halfTurn = false; // of a teach run, not its move to the next exit
+        int from = 0;          // where the bridge stood then
+        bool carriedAway = false; // beyond the noise of a standing bridge's readings
+        bool waitedOut = false; // the user waited for it to set off late
     };
     std::optional<OfferedAgain> offeredAgain;
     std::string lastMotionFrame;
+    bool lastMotionHalfTurn = false;
     bool heavy = false; // the window's bridge gets up speed, and brakes, over seconds
     long stopsGivenUpBefore = 0;
     bool turnGivenUpBefore = false;
-    bool greenMeasuredBefore = false; // at the last tick, a green side was being measured
+    std::optional<int> lastGreen; // the last green side that a procedure held
     bool historyShown = false;
     bool connectedBefore = false; // at the last tick
     std::optional<Microseconds> lastJogStopAt;
@@ -1320,6 +1457,7 @@ private:
     int restPolls = 0;           // position requests of the polling since then
     // A turn that was ordered or reported then keeps the polling for a while, though it may never set off.
     std::optional<Microseconds> turnClaimedAt;
+    Milliseconds claimedWait{};
     Owed startOwed;
     Owed settingsOwed;
     Owed stepOwed;
