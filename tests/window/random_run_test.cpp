@@ -1,5 +1,6 @@
 #include "exits/upload.h"
 #include "link/bridge_motion.h"
+#include "protocol/settings.h"
 #include "tests/support/window_test.h"
 
 #include <QApplication>
@@ -206,7 +207,7 @@ protected:
         // A slow bridge takes half a minute for half a turn, which a run can't wait out often; one of no
         // great speed on a long ramp brakes a fast jog for seconds.
         heavy = below(3) == 0;
-        const int maximum = heavy ? 20 + below(16) : 60 + below(41);
+        const int maximum = heavy ? 15 + below(16) : 60 + below(41);
         const int minimum = heavy ? below(6) : below(31);
         const int ramp = heavy ? 35 + below(6) : 10 + below(31);
         controller.memory.motorSettings = {minimum, maximum,    ramp,      0,
@@ -890,7 +891,8 @@ private:
         const bool stopQueued = std::ranges::find(queue, jogStop) != queue.end();
         const auto jog = controller.jog();
         // A stop that the line lost goes again within some seconds, unless the line lost each send of it.
-        const bool stopResent = (lastJogStopAt && clock.now() - *lastJogStopAt < longestStop) || givenUpSaid;
+        const bool stopResent =
+            (lastJogStopAt && clock.now() - *lastJogStopAt < longestStop + brakingTime()) || givenUpSaid;
         if (jog && jog->command == Command::JogOrder && barOff && heard && !stopQueued && held == nullptr &&
             !stopResent) {
             ADD_FAILURE() << "the bridge still jogs at " << describe(*jog) << " with its Stop out of sight";
@@ -1057,6 +1059,8 @@ private:
             holdKeyAcrossTurn();
         } else if (controller.setsOffAfter && below(4) == 0) {
             goOnWithProcedure();
+        } else if (heavy && below(10) == 0) {
+            jogLongAndStop();
         } else if (usable(window->PbAfritGereed()) && below(4) == 0) {
             clickIfUsable(window->PbAfritGereed()); // a user with a few exits to teach is done soon
         } else if (below(12) == 0) {
@@ -1361,7 +1365,7 @@ private:
         givenUpSaid |= controller.line.silent();
         // A jog's stop given up on while a turn runs, by the record, is not said.
         givenUpSaid |= std::ranges::any_of(state().bridge.owedStops, &OwedStop::gaveUp);
-        if (clock.now() - *stoppedAt < longestStop || givenUpSaid) {
+        if (clock.now() - *stoppedAt < longestStop + brakingTime() || givenUpSaid) {
             return;
         }
         stoppedAt.reset();
@@ -1370,6 +1374,16 @@ private:
             ADD_FAILURE() << "the bridge still moves " << longestStop.count() << " ms after a stop"
                           << (jog ? " at " + describe(*jog) : std::string()) << history();
         }
+    }
+
+    // How long the controller's bridge may brake from its maximum speed down its ramp to its minimum one.
+    Milliseconds brakingTime() const {
+        const Payload& motor = controller.memory.motorSettings;
+        const double ramp = motor.byte(motorByte::rampLength).value_or(0) * fullTurn / 360.0;
+        const int speeds = std::max(1, motor.byte(motorByte::maximumSpeed).value_or(0) +
+                                           motor.byte(motorByte::minimumSpeed).value_or(0));
+        constexpr double positionsPerPercent = 30;
+        return 1ms * static_cast<int>(2000 * ramp / (speeds * positionsPerPercent));
     }
 
     // Before a disconnect or a close nobody can follow the bridge, so each jog has had its stop and each
@@ -1388,6 +1402,21 @@ private:
     QAbstractButton& coarseJogButton() {
         return *pick(std::array<QAbstractButton*, 4>{&window->VekPushInstelB(), &window->VekPushBInstel3(),
                                                      &window->VekPushBInstel1(), &window->VekPushBInstel2()});
+    }
+
+    // A fast jog that runs for seconds gets a heavy bridge up to speed, and then it brakes for as long
+    // after its stop: the user watches it come to rest on a quiet line.
+    void jogLongAndStop() {
+        QAbstractButton& fast = below(2) == 0 ? window->VekPushInstelB() : window->VekPushBInstel2();
+        // Only a bridge whose ramp brakes it for seconds shows whether a stop is judged as it slows.
+        const bool brakesLong = brakingTime() > 5s && brakingTime() < 15s;
+        if (!brakesLong || controller.jog() || !usable(fast) || !usable(window->VekPushBInstelStop())) {
+            return;
+        }
+        clickIfUsable(fast);
+        pass(1s * (8 + below(4)));
+        clickIfUsable(window->VekPushBInstelStop());
+        pass(8s);
     }
 
     // Before the stop has been answered, as often as not.
