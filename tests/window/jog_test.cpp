@@ -195,6 +195,29 @@ TEST_F(Jog, AKeyThatTheSystemHasUpIsStoppedWithoutItsRelease) {
     }
 }
 
+// A key held through a stop starts nothing until it is let go, and a release that the window never saw
+// must not leave the keys dead: the system is asked, as it is while a key jogs.
+TEST_F(Jog, AKeyLetGoUnseenAfterAStopWorksAgain) {
+    connectToJog();
+    constexpr quint32 leftArrow = 113;
+    const auto press = [&] {
+        QKeyEvent event(QEvent::KeyPress, Qt::Key_Left, {}, leftArrow, 0, 0);
+        QApplication::sendEvent(window->windowHandle(), &event);
+    };
+    keysDown = std::set{leftArrow};
+    press();
+    run(220ms);
+    click(window->vekPbNoodstop());
+    run(220ms);
+    EXPECT_EQ(orders(), "30[2,1] 30[0,0] 8[1]");
+    keysDown = std::set<quint32>{};
+    run(220ms);
+    keysDown = std::set{leftArrow};
+    press();
+    run(1s);
+    EXPECT_EQ(orders(), "30[2,1]") << "the key works again without one more release";
+}
+
 TEST_F(Jog, AKeypadArrowThatComesUpAsADigitIsReleased) {
     connectToJog();
     constexpr quint32 scanCode = 83;
