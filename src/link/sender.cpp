@@ -39,6 +39,34 @@ bool queued(const ProgramState& state, const Datagram& datagram) {
     return std::ranges::find(queue, datagram) != queue.end();
 }
 
+// Of the stops that end a jog, the start of the same jog: the jog bar's or the arrow keys'.
+bool startsJogStoppedBy(const Datagram& start, const Datagram& stop) {
+    return isJogStart(start) && start.command == stop.command;
+}
+
+// A jog's start that has yet to leave, with its own stop behind it, would move the bridge for nobody once
+// they go: both are dropped. Only while no jog of that kind may run already, whose end would be that stop:
+// one whose order reached the controller, one that the controller reported, or one whose stop left and was
+// not yet seen to arrive, with the bridge not yet seen standing.
+bool dropUnsentJog(ProgramState& state, const Datagram& stop) {
+    if (stop != jogStop && stop != keyJogStop) {
+        return false;
+    }
+    const BridgeMotion& bridge = state.bridge;
+    const bool earlierMayRun = (stop == jogStop ? bridge.jogDelivered || bridge.jogReported
+                                                : bridge.keyJogDelivered) ||
+                               bridge.settling || (bridge.stopCheck && bridge.stopCheck->stop == stop);
+    const auto waiting = std::span(state.outData).first(state.outBufferTeller);
+    const bool startWaits = std::ranges::any_of(
+        waiting, [&](const Datagram& queued) { return startsJogStoppedBy(queued, stop); });
+    if (earlierMayRun || !startWaits) {
+        return false;
+    }
+    noteOrdersDropped(
+        state, dropQueued(state, [&](const Datagram& queued) { return startsJogStoppedBy(queued, stop); }));
+    return true;
+}
+
 constexpr Translated doesNotStopText{"De VEk stopt de brug niet: ze draait nog.",
                                      "The VEk does not stop the bridge: it is still moving.",
                                      "Der VEk hält die Brücke nicht an: sie dreht sich noch."};
@@ -52,6 +80,10 @@ bool WinHoofd::queueDatagram(Command command, Payload data) {
 bool WinHoofd::queueDatagram(const Datagram& datagram) {
     if (!mayQueue(state, datagram)) {
         return false;
+    }
+    if (dropUnsentJog(state, datagram)) {
+        showBridgeMotion();
+        return true;
     }
     // The answer to the one that waits answers this one too.
     if (isRequest(datagram) && queued(state, datagram)) {

@@ -218,6 +218,54 @@ TEST_F(Jog, AKeyLetGoUnseenAfterAStopWorksAgain) {
     EXPECT_EQ(orders(), "30[2,1]") << "the key works again without one more release";
 }
 
+// A start that still waits in the queue when its own stop joins it would move the bridge for nobody. A jog
+// that runs already still gets that stop.
+TEST_F(Jog, AStartAndItsStopThatWaitTogetherMoveNothing) {
+    const auto holdRight = [&] {
+        QTest::simulateEvent(window->windowHandle(), true, Qt::Key_Right, {}, {}, false);
+        run(250ms);
+        QTest::simulateEvent(window->windowHandle(), false, Qt::Key_Right, {}, {}, false);
+    };
+    const auto holdSlowRight = [&] { holdAndLetGo(window->VekPushBInstel()); };
+    const auto fastRight = [&] {
+        click(window->VekPushBInstel1());
+        run(500ms);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> before, act;
+        const char* start;
+    } cases[] = {
+        {"an arrow key", [] {}, holdRight, "30[1,1]"},
+        {"\">\" held", [] {}, holdSlowRight, "32[1,1]"},
+        {"\">>\" and Stop", [] {},
+         [&] { window->VekPushBInstel1().click(), window->VekPushBInstelStop().click(); }, "32[2,1]"},
+        {"\">\" held while \">>\" runs", fastRight, holdSlowRight, nullptr},
+    };
+    for (const auto& [what, before, act, start] : cases) {
+        SCOPED_TRACE(what);
+        openWindow(services());
+        controller = {};
+        connectController();
+        chooseJogBar(*window, true);
+        before();
+        sent();
+        const Position from = controller.bridge.position();
+        for (int relayClick = 0; relayClick < 9; ++relayClick) {
+            window->queueDatagram(Command::RelayOrder, {RelayAction::Switch, 0});
+        }
+        act();
+        settle();
+        const std::string frames = sent();
+        if (start != nullptr) {
+            EXPECT_EQ(frames.find(start), std::string::npos) << frames;
+            EXPECT_EQ(controller.bridge.position(), from);
+        }
+        EXPECT_FALSE(controller.jog().has_value()) << frames;
+        EXPECT_FALSE(controller.bridge.moving());
+    }
+}
+
 TEST_F(Jog, AKeypadArrowThatComesUpAsADigitIsReleased) {
     connectToJog();
     constexpr quint32 scanCode = 83;
