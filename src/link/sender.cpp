@@ -96,6 +96,10 @@ bool WinHoofd::queueDatagram(const Datagram& datagram) {
     if (!taken) {
         return false;
     }
+    // What a motion that made room would have started never runs.
+    if (lost) {
+        noteOrdersDropped(state, {*lost});
+    }
     if (noteQueued(state, datagram)) {
         showBridgeMotion();
     }
