@@ -155,6 +155,19 @@ void endWaitsOfLine(ProgramState& state) {
     }
 }
 
+std::vector<Datagram> writesNotSent(const ProgramState& state) {
+    std::vector<Datagram> writes;
+    for (const Wait& wait : state.waits) {
+        // A write is never sent again, so one whose answer is awaited has left.
+        const bool left = !wait.untilDelivered && wait.sentAt;
+        const bool crosses = wait.untilDelivered && crossesConnection(wait);
+        if (effectOf(wait.request) == Effect::Writes && !left && !crosses) {
+            writes.push_back(wait.request);
+        }
+    }
+    return writes;
+}
+
 std::vector<Datagram> owedOrders(const ProgramState& state) {
     std::vector<Datagram> orders;
     for (const Wait& wait : state.waits) {

@@ -54,6 +54,8 @@ void endMotionsBeforeStop(ProgramState& state);
 // The connection ended: no answer of it will come, nothing queued for it leaves but its stops, and of
 // the kept orders only those that may cross go on the next connection.
 void endWaitsOfLine(ProgramState& state);
+// The writes that have yet to leave and don't cross to the next connection, so that its end drops them.
+std::vector<Datagram> writesNotSent(const ProgramState& state);
 // What must still arrive, for a new connection.
 std::vector<Datagram> owedOrders(const ProgramState& state);
 // The run ended: its orders no longer need to arrive, and those that wait in the queue don't leave.
