@@ -84,7 +84,7 @@ void WinHoofd::connectionEnded() {
     state.exitsReadInOrder = 0;
     endWaitsOfLine(state);
     takeBackUndoneMotions(*this);
-    answers::silenceOver(*this);
+    answers::silencesOfLineOver(*this);
     if (state.changeWrite) {
         state.changeWrite->readBack = false;
     }

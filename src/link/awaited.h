@@ -30,7 +30,8 @@ void waitForAnswer(ProgramState& state, const Datagram& request);
 // has yet to arrive: what the controller must end up with is the newest.
 void waitForDelivery(ProgramState& state, const Datagram& order, std::optional<Procedure> owner = {});
 
-// Ends the wait that this answer answers. False when nothing waited for it: a late copy counts once.
+// Ends the wait that this answer answers. False when nothing waited for it: a late copy counts once. An
+// answer to a request whose silence was said answers its line of that message too.
 bool endWait(ProgramState& state, const Datagram& answer);
 // The step gave up on these: no answer of them is awaited any more.
 void endWaits(ProgramState& state, Command command);
