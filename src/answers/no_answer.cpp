@@ -161,6 +161,9 @@ void WinHoofd::answersNeverCame(const std::vector<Datagram>& requests) {
         }
     }
     if (!more) {
+        if (fresh) {
+            silences.pop_back(); // nothing to say, so no box
+        }
         return;
     }
     // Once the user has closed the box, what it would have named is left unsaid: the line is as silent
