@@ -113,6 +113,42 @@ TEST_F(Reconnect, AWriteThatTheEndOfTheConnectionDroppedIsSaid) {
     }
 }
 
+// Whatever ends the connection, the pages hold nothing that stood for the last one: a code typed for a
+// reset, settings or a table that were read on it. The boxes ticked and the prompt stay, as do the runs.
+TEST_F(Reconnect, APulledCableLeavesThePagesAsADisconnectDoes) {
+    const auto held = [&] {
+        TextField& code = window->tfFabrieksInstellingenVerificatie();
+        return enabledAmong({{"PbFabrieksInstelling", 'R'},
+                             {"vekButtonBewaarInstellingen", 'W'},
+                             {"pbStartWijzigen", 'C'},
+                             {"pbStartInstellen", 'T'}},
+                            &window->TabPanel1()) +
+               (window->CboxFabriekMotor().isChecked() ? " ticked" : " unticked") +
+               (code.isVisible() ? " prompt '" : " hidden '") + code.text().toStdString() +
+               (code.backColor() == qRgb(255, 255, 255) ? "' white" : "' green");
+    };
+    const struct {
+        const char* what;
+        std::function<void()> end;
+    } ends[] = {
+        {"Disconnect", [&] { click(window->comPBStart()), answer(2); }},
+        {"the cable pulled", [&] { pullCable(); }},
+    };
+    for (const auto& [what, end] : ends) {
+        SCOPED_TRACE(what);
+        openWindow(services());
+        connectByHand();
+        click(window->CboxFabriekMotor());
+        typeResetCode();
+        ASSERT_EQ(held(), "RWCT ticked prompt '739' green");
+        end();
+        EXPECT_EQ(held(), " ticked prompt '' white");
+        connectAgain();
+        EXPECT_EQ(held(), "T ticked prompt '' white") << "the next connection, before its answers";
+        dismissMessages();
+    }
+}
+
 // A close says it too, and the window goes once the user has read it.
 TEST_F(Reconnect, AResetThatACloseDroppedIsSaidBeforeTheWindowGoes) {
     connectByHand();
