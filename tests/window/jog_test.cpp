@@ -235,14 +235,15 @@ TEST_F(Jog, AStartAndItsStopThatWaitTogetherMoveNothing) {
         const char* what;
         std::function<void()> before, act;
         const char* start;
+        bool fromRest;
     } cases[] = {
-        {"an arrow key", [] {}, holdRight, "30[1,1]"},
-        {"\">\" held", [] {}, holdSlowRight, "32[1,1]"},
+        {"an arrow key", [] {}, holdRight, "30[1,1]", true},
+        {"\">\" held", [] {}, holdSlowRight, "32[1,1]", true},
         {"\">>\" and Stop", [] {},
-         [&] { window->VekPushBInstel1().click(), window->VekPushBInstelStop().click(); }, "32[2,1]"},
-        {"\">\" held while \">>\" runs", fastRight, holdSlowRight, nullptr},
+         [&] { window->VekPushBInstel1().click(), window->VekPushBInstelStop().click(); }, "32[2,1]", true},
+        {"\">\" held while \">>\" runs", fastRight, holdSlowRight, "32[1,1]", false},
     };
-    for (const auto& [what, before, act, start] : cases) {
+    for (const auto& [what, before, act, start, fromRest] : cases) {
         SCOPED_TRACE(what);
         openWindow(services());
         controller = {};
@@ -257,8 +258,8 @@ TEST_F(Jog, AStartAndItsStopThatWaitTogetherMoveNothing) {
         act();
         settle();
         const std::string frames = sent();
-        if (start != nullptr) {
-            EXPECT_EQ(frames.find(start), std::string::npos) << frames;
+        EXPECT_EQ(frames.find(start), std::string::npos) << frames;
+        if (fromRest) {
             EXPECT_EQ(controller.bridge.position(), from);
         }
         EXPECT_FALSE(controller.jog().has_value()) << frames;

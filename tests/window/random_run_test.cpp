@@ -46,8 +46,9 @@ constexpr Milliseconds frameGap = 100ms;
 // A quiet line brings a lost answer back this soon, by asking again, or else the user is told.
 constexpr Milliseconds longestStall = 10s;
 // The read of the whole table, which "Start wijzigen" waits for, may take a lost answer's stall as well;
-// so may the upload of the table that comes before it at the end of a teach run.
-constexpr Milliseconds longestRead = 15s;
+// so may the upload of the table that comes before it at the end of a teach run. While a bridge that moves
+// is polled, every other frame is a poll, and the read takes three entries a second.
+constexpr Milliseconds longestRead = 20s;
 constexpr Milliseconds longestUpload = 15s;
 // A button unusable for this long has the user's attention; the button of a procedure's step, sooner.
 constexpr Milliseconds owedWhile = 2s;
