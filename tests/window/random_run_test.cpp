@@ -185,6 +185,10 @@ protected:
         startOwed = {};
         settingsOwed = {};
         stepOwed = {};
+        writesPressed.clear();
+        writesToBeSaid.clear();
+        writesOwedSince.reset();
+        keyJogHeldAtTick = false;
     }
 
     void step() {
@@ -353,7 +357,11 @@ private:
             // A connection starts with the controller's answer, before anything of it is sent.
             seeConnection();
             const std::vector<std::string> tickFrames = readFrames(bytes);
+            // A start that waited in the queue when the key's release was seen moves the bridge for nobody.
+            const bool keyJogHeld = std::exchange(keyJogHeldAtTick, state().toetsIngedrukt) || keyJogHeldAtTick;
             for (const std::string& frame : tickFrames) {
+                EXPECT_FALSE(!keyJogHeld && (frame == "30[1,1]" || frame == "30[2,1]"))
+                    << frame << " leaves after the key's release was seen" << history();
                 seeFrame(frame);
             }
             seeTick(tickFrames);
@@ -377,6 +385,57 @@ private:
         if (std::exchange(connectedBefore, state().KWPopen) != state().KWPopen) {
             remember(state().KWPopen ? "(connected)" : "(connection ended)");
             watch.connection += state().KWPopen ? 1 : 0;
+            if (!state().KWPopen) {
+                oweWordOfWrites();
+            }
+        }
+    }
+
+    // A write pressed whose frame never left, since the end of the connection dropped it, is said.
+    void oweWordOfWrites() {
+        if (!writesPressed.empty()) {
+            writesToBeSaid.insert(writesPressed.begin(), writesPressed.end());
+            writesPressed.clear();
+            writesOwedSince = clock.now();
+        }
+    }
+
+    // What a press of RESET or Write values gave the program to send.
+    void seeWritesPressed() {
+        for (const Wait& wait : state().waits) {
+            const Command command = wait.request.command;
+            const bool write = command == Command::FactoryReset ||
+                               ((command == Command::MotorSettings || command == Command::DelaySettings) &&
+                                wait.request.data.count() > 0);
+            if (write && (wait.untilDelivered || !wait.sentAt)) {
+                writesPressed.insert(command);
+            }
+        }
+    }
+
+    // The user reads each box. One that says a write was not sent names only what was dropped.
+    void readMessages() {
+        seeConnection(); // a box may tell of an end that no tick has seen yet
+        for (const QString& text : dismissMessages()) {
+            for (const QString& line : text.split('\n')) {
+                if (!line.contains("niet verstuurd") && !line.contains("not sent") &&
+                    !line.contains("nicht gesendet")) {
+                    continue;
+                }
+                const std::vector<Command> said =
+                    line.contains("RESET") ? std::vector{Command::FactoryReset}
+                                           : std::vector{Command::MotorSettings, Command::DelaySettings};
+                const bool owed = std::ranges::any_of(said, [&](Command write) {
+                    return writesToBeSaid.contains(write);
+                });
+                EXPECT_TRUE(owed) << qPrintable(line) << ", though nothing of it was dropped" << history();
+                for (const Command write : said) {
+                    writesToBeSaid.erase(write);
+                }
+            }
+        }
+        if (writesToBeSaid.empty()) {
+            writesOwedSince.reset();
         }
     }
 
@@ -405,6 +464,13 @@ private:
         }
         watch.see(frame);
         remember(frame);
+        if (frame.starts_with("53[")) {
+            writesPressed.erase(Command::FactoryReset);
+        } else if (frame.starts_with("51[") && frame != "51[]") {
+            writesPressed.erase(Command::MotorSettings);
+        } else if (frame.starts_with("52[") && frame != "52[]") {
+            writesPressed.erase(Command::DelaySettings);
+        }
         if (frame == "32[0,0]") {
             lastJogStopAt = clock.now();
         }
@@ -421,6 +487,11 @@ private:
         const bool struck = line.struck() != std::exchange(strikesSeen, line.struck());
         quietFor = struck || line.holdsBack() || line.hungUp() || line.silent() ? 0ms : quietFor + tick;
         sinceMessage = QApplication::activeModalWidget() != nullptr ? 0ms : sinceMessage + tick;
+        if (writesOwedSince && clock.now() - *writesOwedSince > longestStall) {
+            ADD_FAILURE() << "a write that the end of the connection dropped was never said" << history();
+            writesOwedSince.reset();
+            writesToBeSaid.clear();
+        }
         seeSilence();
         if (!window->isVisible()) {
             return;
@@ -823,7 +894,7 @@ private:
         const int kind = below(100);
         if (QApplication::activeModalWidget() != nullptr) {
             sinceMessage = {};
-            dismissMessages();
+            readMessages();
         } else if (held != nullptr) {
             letGo();
         } else if (controller.jog() && below(15) == 0) {
@@ -882,10 +953,17 @@ private:
     // has gone no jog may run on.
     void quit() {
         const bool wasHeard = heard();
+        if (state().KWPopen) {
+            oweWordOfWrites();
+        }
         window->close();
         for (Milliseconds waited{}; window->isVisible() && waited < longestQuit; waited += 10ms) {
             pass(10ms);
+            if (QApplication::activeModalWidget() != nullptr) {
+                readMessages();
+            }
         }
+        EXPECT_TRUE(writesToBeSaid.empty()) << "a write that the close dropped was never said" << history();
         EXPECT_FALSE(window->isVisible())
             << "the window still shows " << longestQuit.count() << " ms after it was closed";
         if (const auto jog = controller.jog(); jog && wasHeard && heard()) {
@@ -998,6 +1076,9 @@ private:
             press(button);
         } else {
             button.click();
+        }
+        if (&button == &window->PbFabrieksInstelling() || &button == &window->vekButtonBewaarInstellingen()) {
+            seeWritesPressed();
         }
         if (&button == &window->VekPushBInstelStop() && below(2) == 0) {
             jogAgainSoon();
@@ -1125,6 +1206,12 @@ private:
     std::set<Qt::Key> keysHeld;
     std::optional<QString> angleNotMeasured; // what the change's angle field last showed of a stray or typing
     int noisePercent = 0;
+    // The writes of RESET and Write values pressed whose frames haven't left, and those that the end of a
+    // connection dropped, which the user must be told of.
+    std::set<Command> writesPressed;
+    std::set<Command> writesToBeSaid;
+    std::optional<Microseconds> writesOwedSince;
+    bool keyJogHeldAtTick = false; // the program held an arrow key's jog at the end of the last tick
 
 public:
     // Fixed, unless gtest is told to shuffle, with --gtest_random_seed or a seed of its own.
