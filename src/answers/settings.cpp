@@ -2,20 +2,22 @@
 #include "answers/answers.h"
 #include "exits/table_read.h"
 #include "link/awaited.h"
+#include "protocol/settings.h"
 
 namespace vek::answers {
 
 void motorSettings(WinHoofd& window, const Payload& data) {
     if (showSettings(window, {Command::MotorSettings, data})) {
         endWait(window.state, {Command::MotorSettings});
+        window.state.rampDegrees = data.byte(motorByte::rampLength);
     }
 }
 
 void delaySettings(WinHoofd& window, const Payload& data) {
     if (showSettings(window, {Command::DelaySettings, data})) {
         endWait(window.state, {Command::DelaySettings});
-        // In tenths of a second.
-        window.state.delaysBeforeTurn = std::chrono::milliseconds(100 * (*data.byte(1) + *data.byte(2)));
+        window.state.delaysBeforeTurn = delaysBeforeTurn(data);
+        window.state.delaysWritten.reset();
     }
     window.state.bufferFlag = false;
 }

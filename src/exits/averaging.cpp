@@ -9,9 +9,6 @@ namespace vek {
 namespace {
 
 constexpr int middle = fullTurn / 2;
-// The samples of a standing bridge differ by the noise of the sensor alone; a slow jog spreads ten of
-// them over several times this, and a coasting bridge over far more.
-constexpr int standingSpread = 10;
 
 } // namespace
 
@@ -55,8 +52,8 @@ bool addSample(ProgramState& state, int number, ValueTriple sample) {
 
 bool measuredStandingBridge(const AveragingRun& run) {
     const SampleSpread& samples = run.samples;
-    const int spread = samples.highest - samples.lowest;
-    return !run.jogged && !run.stopped && std::min(spread, fullTurn - spread) <= standingSpread;
+    // The samples of a standing bridge differ by the noise of the sensor alone, as its positions do.
+    return !run.jogged && !run.stopped && withinStandingSpread(samples.highest - samples.lowest);
 }
 
 Position meanPosition(int highSum, int lowSum, const SampleSpread& samples) {

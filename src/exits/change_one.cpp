@@ -175,6 +175,25 @@ void takeBackChangeTurn(WinHoofd& window, const Datagram& turn) {
     }
 }
 
+void resumeChangeTurn(WinHoofd& window, const Datagram& turn) {
+    ProgramState& state = window.state;
+    if (!state.wijzigenAfritFlag) {
+        return;
+    }
+    endAveraging(state, Procedure::ChangeOne);
+    if (turn.data.byte(2) == redSideOf(state.wijzigenAfritNummer)) {
+        state.wijzigenAfritZijde = ChangeSide::Red;
+        state.adjustingSide = true;
+        state.procedureJogRange.reset();
+        beginAdjusting(window, redSideOf(state.wijzigenAfritNummer), Message::ChangeRedSide);
+    } else {
+        window.PbAfritWijzigStart().setEnabled(false);
+    }
+    // The range is checked again at the next position, which the polling of the turn brings.
+    window.tfWijzigAfritHuidig().showText({});
+    offerChangedSideSave(window);
+}
+
 void WinHoofd::LblWijzigAfrit_Open(Label&) {
     showInstruction(*this, Message::ChangeIntro);
 }

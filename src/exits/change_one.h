@@ -29,4 +29,8 @@ void offerChangedSideAgain(WinHoofd& window);
 // the turn to the red side after the green save, by that save: the bridge still stands on the green side.
 void takeBackChangeTurn(WinHoofd& window, const Datagram& turn);
 
+// A turn taken back set off after all: the run goes on as though it had come in time, and the side that
+// the turn brings to the exit is the one to adjust. A measurement under way is dropped.
+void resumeChangeTurn(WinHoofd& window, const Datagram& turn);
+
 } // namespace vek

@@ -86,7 +86,7 @@ void WinHoofd::TimerBrug_Action(Timer&) {
         return; // following to rest doesn't hold up an entry of the upload
     }
     // Whatever ended the last reason to poll, the timer asks nothing without one.
-    if (!notePoll(state) || !pollingWanted(state)) {
+    if (!notePoll(state, services().clock.now()) || !pollingWanted(state)) {
         showBridgeMotion();
         if (!pollingWanted(state)) {
             return;

@@ -45,13 +45,33 @@ constexpr Translated neverSetOffText{"De VEk heeft de brug niet gedraaid.",
                                      "Der VEk hat die Brücke nicht gedreht."};
 
 // The controller never set the bridge moving: the user hears of it, and the step that gave the order is
-// offered again, rather than the next side's save on the side that the bridge never left.
-void tellNeverSetOff(WinHoofd& window, const Ended& ended, const std::optional<Datagram>& turn) {
+// offered again, rather than the next side's save on the side that the bridge never left. The controller
+// may still hold delays longer than those known, so it is told to stop, and the bridge is watched until
+// the longest delays are over.
+void tellNeverSetOff(WinHoofd& window, const Ended& ended, const std::optional<Datagram>& turn,
+                     const std::optional<Position>& moveTarget) {
     window.showMessage(neverSetOffText.in(window.state.Taal));
-    if (ended.move) {
-        takeBackTeachMove(window);
+    std::optional<Datagram> order;
+    std::optional<ExitEntry> takenBackGreen;
+    if (ended.move && moveTarget) {
+        takenBackGreen = takeBackTeachMove(window);
+        order = Datagram{Command::TurnToPosition, {ValueTriple::of(*moveTarget)}};
     } else if (turn) {
         takeBackChangeTurn(window, *turn);
+        order = turn;
+    }
+    if (order) {
+        giveUpMotion(window.state, *order, takenBackGreen);
+    }
+    window.queueDatagram(Command::StopOrder);
+}
+
+// A turn or move given up on set off after all: its step goes on.
+void followLateMotion(WinHoofd& window, const GivenUpMotion& late) {
+    if (late.order.command == Command::TurnToPosition) {
+        resumeTeachMove(window, late.takenBackGreen);
+    } else {
+        resumeChangeTurn(window, late.order);
     }
 }
 
@@ -118,14 +138,22 @@ void emergencyStopProcedure(WinHoofd& window) {
 }
 
 void takeReport(WinHoofd& window, const Datagram& answer) {
-    followEnded(window, noteReport(window.state, answer, window.services().clock.now()));
+    const Ended ended = noteReport(window.state, answer, window.services().clock.now());
+    if (ended.setOffLate) {
+        followLateMotion(window, *ended.setOffLate);
+    }
+    followEnded(window, ended);
 }
 
 void takePosition(WinHoofd& window, Position position) {
     const std::optional<Datagram> turn = window.state.bridge.turnOrder;
+    const std::optional<Position> moveTarget = window.state.bridge.moveTarget;
     const Ended ended = noteBridgeAt(window.state, position, window.services().clock.now());
     if (ended.neverSetOff) {
-        tellNeverSetOff(window, ended, turn);
+        tellNeverSetOff(window, ended, turn, moveTarget);
+    }
+    if (ended.setOffLate) {
+        followLateMotion(window, *ended.setOffLate);
     }
     if (ended.any()) {
         showBridgeMotion(window);

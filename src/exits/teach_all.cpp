@@ -89,16 +89,34 @@ void giveProcedureSettingsAgain(WinHoofd& window) {
     }
 }
 
-void takeBackTeachMove(WinHoofd& window) {
+std::optional<ExitEntry> takeBackTeachMove(WinHoofd& window) {
     ProgramState& state = window.state;
     // The half turn never left, so the bridge stands on the green side: that side is measured again, and
     // its save orders the half turn anew. A move to the next exit needs nothing; the bridge is jogged there.
-    if (teaching(state) && halfTaught(state)) {
-        state.instelAfrit.at(state.instellenAfritTeller).green = {};
-        moveOnToSide(window, TeachSide::Green);
-        window.showTeachInstruction({{Message::TeachGreenSide}});
+    if (!teaching(state) || !halfTaught(state)) {
+        return std::nullopt;
+    }
+    const ExitEntry green = std::exchange(state.instelAfrit.at(state.instellenAfritTeller).green, {});
+    moveOnToSide(window, TeachSide::Green);
+    window.showTeachInstruction({{Message::TeachGreenSide}});
+    window.canvasInStelling().update();
+    return green;
+}
+
+void resumeTeachMove(WinHoofd& window, std::optional<ExitEntry> takenBackGreen) {
+    ProgramState& state = window.state;
+    if (!teaching(state)) {
+        return;
+    }
+    endAveraging(state, Procedure::TeachAll);
+    // The half turn puts the red side where the green one was measured: that green side holds again.
+    if (takenBackGreen && !halfTaught(state)) {
+        state.instelAfrit.at(state.instellenAfritTeller).green = *takenBackGreen;
+        moveOnToSide(window, TeachSide::Red);
+        window.showTeachInstruction({{Message::TeachRedSide, Message::TeachFinish}});
         window.canvasInStelling().update();
     }
+    showTeachSteps(window);
 }
 
 void hideTeachControls(WinHoofd& window) {

@@ -24,8 +24,13 @@ void moveOnToSide(WinHoofd& window, TeachSide side);
 // running procedure gave the controller last.
 void giveProcedureSettingsAgain(WinHoofd& window);
 
-// The move that a save ordered was dropped before it left: after a green side, that side is offered again.
-void takeBackTeachMove(WinHoofd& window);
+// The move that a save ordered was dropped before it left, or never set off: after a green side, that side
+// is offered again. Returns the green side that it took back.
+std::optional<ExitEntry> takeBackTeachMove(WinHoofd& window);
+
+// A move taken back set off after all: the run goes on as though it had come in time, from where the move
+// puts the bridge. A measurement under way was of a bridge about to move, and is dropped.
+void resumeTeachMove(WinHoofd& window, std::optional<ExitEntry> takenBackGreen);
 
 // For good: the procedure runs once in a program run.
 void hideTeachControls(WinHoofd& window);

@@ -3,14 +3,14 @@
 #include "link/owed_stops.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace vek {
 namespace {
 
-// This many position answers in a row at one place, two seconds of polling, show a bridge that stands:
-// more than a slow jog under way ever gives.
-constexpr int answersAlikeAtRest = 10;
+// The answers kept: enough for the window of a standing bridge and the speed.
+constexpr std::chrono::seconds readingsKept{3};
 // The turn or move that was sent or reported has had the controller's delays to set off, and more.
 bool startWaitedFor(const ProgramState& state, std::chrono::microseconds now) {
     return state.bridge.motionSince && now - *state.bridge.motionSince >= longestStart(state);
@@ -26,6 +26,33 @@ constexpr int mostUnansweredPolls = 15;
 int distanceBetween(Position from, Position to) {
     const int right = (to - from + fullTurn) % fullTurn;
     return std::min(right, fullTurn - right);
+}
+
+// Where a reading lies from the newest one, either way round, in counts.
+int offsetFrom(Position newest, Position position) {
+    return (position - newest + fullTurn + halfTurn) % fullTurn - halfTurn;
+}
+
+// The spread of the answers back to the first that meets `enough`, or nothing when none does.
+template <typename Enough>
+std::optional<int> spreadBackTo(const std::deque<Reading>& readings, Enough enough) {
+    if (readings.empty()) {
+        return std::nullopt;
+    }
+    const Reading& newest = readings.back();
+    int lowest = 0;
+    int highest = 0;
+    int count = 0;
+    for (auto index = std::ssize(readings) - 1; index >= 0; --index) {
+        const Reading& reading = readings[index];
+        const int offset = offsetFrom(newest.position, reading.position);
+        lowest = std::min(lowest, offset);
+        highest = std::max(highest, offset);
+        if (enough(++count, newest.at - reading.at)) {
+            return highest - lowest;
+        }
+    }
+    return std::nullopt;
 }
 
 bool isKeyJogStart(const Datagram& datagram) {
@@ -133,6 +160,9 @@ void noteTurnStatus(ProgramState& state, const Payload& data, Ended& ended, std:
     if (status == TurntableStatus::TurningRight || status == TurntableStatus::TurningLeft) {
         bridge.turn = true;
         bridge.motionSince = now;
+        if (bridge.givenUp && bridge.givenUp->order.command == Command::TurnOrder) {
+            ended.setOffLate = std::exchange(bridge.givenUp, std::nullopt);
+        }
     } else if (status == TurntableStatus::Stopped || status == TurntableStatus::EmergencyStop) {
         // A turn that ends at its exit has come to rest there; one that an emergency stop ended may coast.
         const bool turned = std::exchange(bridge.turn, false);
@@ -207,11 +237,11 @@ bool moveHoldsBridge(const ProgramState& state) {
 }
 
 bool pollingWanted(const ProgramState& state) {
-    return motionRuns(state) || state.bridge.settling;
+    return motionRuns(state) || state.bridge.settling || state.bridge.givenUp;
 }
 
 bool onlySettling(const ProgramState& state) {
-    return state.bridge.settling && !motionRuns(state);
+    return (state.bridge.settling || state.bridge.givenUp) && !motionRuns(state);
 }
 
 bool noteOrderQueued(ProgramState& state, const Datagram& datagram) {
@@ -280,10 +310,10 @@ void noteOrderDelivered(ProgramState& state, const Datagram& datagram, std::chro
     BridgeMotion& bridge = state.bridge;
     if (isCheckedStop(datagram)) {
         if (!bridge.stopCheck || bridge.stopCheck->stop != datagram) {
-            bridge.stopCheck = StopCheck{.stop = datagram, .sentAt = {}, .resends = 0, .moving = false};
+            bridge.stopCheck = StopCheck{.stop = datagram, .sentAt = {}, .resends = 0, .speedAfter = {}};
         }
         bridge.stopCheck->sentAt = now;
-        bridge.stopCheck->moving = false;
+        bridge.stopCheck->speedAfter.reset();
     } else if (effectOf(datagram) == Effect::Moves) {
         bridge.stopCheck.reset();
     }
@@ -296,11 +326,11 @@ void noteOrderDelivered(ProgramState& state, const Datagram& datagram, std::chro
     if (datagram.command == Command::TurnOrder || datagram.command == Command::TurnToPosition) {
         bridge.motionSince = now;
     }
-    // Only what the bridge does from here on can show it standing.
+    // Only what the bridge does from here on can show it standing, and it answers to this order only.
     if (startsMotion(datagram)) {
-        bridge.lastAnswer.reset();
-        bridge.answersAlike = 0;
+        bridge.readings.clear();
         bridge.seenMoving = false;
+        bridge.givenUp.reset();
     }
 }
 
@@ -332,45 +362,53 @@ Ended noteBridgeAt(ProgramState& state, Position position, std::chrono::microsec
     BridgeMotion& bridge = state.bridge;
     Ended ended;
     bridge.pollsUnanswered = 0;
-    const bool alike = bridge.lastAnswer == position;
-    bridge.seenMoving |= bridge.lastAnswer && !alike;
-    bridge.answersAlike = alike ? bridge.answersAlike + 1 : 0;
-    bridge.lastAnswer = position;
+    bridge.readings.push_back({.position = position, .at = now});
+    while (now - bridge.readings.front().at > readingsKept) {
+        bridge.readings.pop_front();
+    }
+    const bool stands = readingsStand(bridge);
+    const bool moves = readingsMove(bridge);
+    bridge.seenMoving |= moves;
     if (std::optional<StopCheck>& check = bridge.stopCheck; check && check->sentAt) {
-        check->moving = !alike;
-        if (alike) {
+        if (stands) {
             check.reset();
+        } else if (!check->speedAfter) {
+            check->speedAfter = bridgeSpeed(bridge);
         }
     }
-    if (bridge.settling) {
-        if (bridge.settling->lastAnswer == position) {
-            bridge.settling.reset();
-            ended.settled = true;
+    if (bridge.settling && stands) {
+        bridge.settling.reset();
+        ended.settled = true;
+    }
+    // A turn or move given up on that sets off after all runs again by the record, with its target.
+    if (bridge.givenUp && moves) {
+        if (bridge.givenUp->order.command == Command::TurnOrder) {
+            bridge.turn = true;
         } else {
-            bridge.settling->lastAnswer = position;
+            bridge.move = true;
+            bridge.moveHalted = false;
         }
+        bridge.motionSince = now;
+        ended.setOffLate = std::exchange(bridge.givenUp, std::nullopt);
     }
-    const int atOnePlace = bridge.answersAlike + 1;
-    if (atOnePlace >= answersAlikeAtRest) {
+    if (stands) {
         jogsStopped(bridge, state, ended);
     }
     // A turn to where the bridge stands already may never be reported at all.
     const bool atTarget = bridge.turnTarget && distanceBetween(*bridge.turnTarget, position) <= nearTarget;
-    if (bridge.turn && atTarget && atOnePlace >= 2) {
+    if (bridge.turn && atTarget && stands) {
         bridge.turn = false;
         ended.turn = true;
     }
     // A move that stands where it was sent has ended there, as a turn at its exit does.
     const bool atMoveTarget =
         bridge.moveTarget && distanceBetween(*bridge.moveTarget, position) <= nearTarget;
-    if (bridge.move && atMoveTarget && atOnePlace >= 2) {
+    if (bridge.move && atMoveTarget && stands) {
         bridge.move = false;
         bridge.moveHalted = false;
         ended.move = true;
     }
-    const bool standsStill =
-        bridge.seenMoving ? atOnePlace >= answersAlikeAtRest : atOnePlace >= 2 && startWaitedFor(state, now);
-    if (standsStill) {
+    if (stands && (bridge.seenMoving || startWaitedFor(state, now))) {
         const bool running = bridge.turn || (bridge.move && !bridge.moveHalted);
         turnAndMoveOver(bridge, ended);
         ended.neverSetOff = running && !bridge.seenMoving;
@@ -379,12 +417,51 @@ Ended noteBridgeAt(ProgramState& state, Position position, std::chrono::microsec
     return ended;
 }
 
+bool withinStandingSpread(int spread) {
+    return std::min(spread, fullTurn - spread) <= standingSpread;
+}
+
+bool readingsStand(const BridgeMotion& bridge) {
+    const std::optional<int> spread =
+        spreadBackTo(bridge.readings, [](int count, std::chrono::microseconds span) {
+            return count >= standingAnswers && span >= standingWindow;
+        });
+    return spread && withinStandingSpread(*spread);
+}
+
+bool readingsMove(const BridgeMotion& bridge) {
+    const std::optional<int> spread =
+        spreadBackTo(bridge.readings, [&](int count, std::chrono::microseconds span) {
+            return count == std::ssize(bridge.readings) || span >= standingWindow;
+        });
+    return spread && *spread > standingSpread;
+}
+
+std::optional<double> bridgeSpeed(const BridgeMotion& bridge) {
+    if (bridge.readings.empty()) {
+        return std::nullopt;
+    }
+    const Reading& newest = bridge.readings.back();
+    const auto earlier =
+        std::find_if(bridge.readings.rbegin(), bridge.readings.rend(),
+                     [&](const Reading& reading) { return newest.at - reading.at >= speedSpan; });
+    if (earlier == bridge.readings.rend()) {
+        return std::nullopt;
+    }
+    const int covered = std::abs(offsetFrom(newest.position, earlier->position));
+    const double seconds = std::chrono::duration<double>(newest.at - earlier->at).count();
+    return std::max(0, covered - readingNoise) / seconds;
+}
+
 void followToRest(ProgramState& state) {
     state.bridge.settling = Settling{};
 }
 
-bool notePoll(ProgramState& state) {
+bool notePoll(ProgramState& state, std::chrono::microseconds now) {
     BridgeMotion& bridge = state.bridge;
+    if (bridge.givenUp && now >= bridge.givenUp->watchUntil) {
+        bridge.givenUp.reset();
+    }
     if (++bridge.pollsUnanswered > mostUnansweredPolls) {
         bridge.jogEnded = bridge.jog.has_value();
         bridge.jogReported = false;
@@ -392,6 +469,7 @@ bool notePoll(ProgramState& state) {
         Ended ended;
         turnAndMoveOver(bridge, ended);
         bridge.settling.reset();
+        bridge.givenUp.reset();
         // A stop whose arrival a mute line couldn't show stays unconfirmed, and goes again before a
         // disconnect or once positions show the bridge moving.
         bridge.pollsUnanswered = 0;
@@ -401,12 +479,36 @@ bool notePoll(ProgramState& state) {
 }
 
 std::chrono::milliseconds longestStart(const ProgramState& state) {
-    return state.delaysBeforeTurn ? *state.delaysBeforeTurn + startMargin : startUnknown;
+    const std::optional<std::chrono::milliseconds>& read = state.delaysBeforeTurn;
+    if (!read) {
+        return longestDelays + startMargin;
+    }
+    return std::max(*read, state.delaysWritten.value_or(*read)) + startMargin;
+}
+
+std::chrono::microseconds longestBraking(const ProgramState& state, double speed) {
+    const double rampCounts = state.rampDegrees.value_or(longestRamp) * fullTurn / 360.0;
+    const std::chrono::duration<double> braking{2 * rampCounts / speed};
+    return std::chrono::duration_cast<std::chrono::microseconds>(braking) + brakingMargin;
 }
 
 StopDue takeStopDue(ProgramState& state, std::chrono::microseconds now) {
     std::optional<StopCheck>& check = state.bridge.stopCheck;
-    if (!check || !check->sentAt || now - *check->sentAt < stopPatience || !check->moving) {
+    const std::deque<Reading>& readings = state.bridge.readings;
+    if (!check || !check->sentAt || !check->speedAfter || readings.empty() ||
+        now - *check->sentAt < stopPatience) {
+        return {};
+    }
+    const std::optional<double> speed = bridgeSpeed(state.bridge);
+    const auto since = readings.back().at - *check->sentAt;
+    if (!speed || *speed == 0 || since < stopPatience) {
+        return {};
+    }
+    // Slower by more than the noise of the readings can make it, and not yet braking for too long.
+    const double noise = readingNoise / std::chrono::duration<double>(speedSpan).count();
+    const bool slows = *speed < *check->speedAfter - noise;
+    const bool brakesTooLong = *check->speedAfter > 0 && since >= longestBraking(state, *check->speedAfter);
+    if (slows && !brakesTooLong) {
         return {};
     }
     if (check->resends == mostStopResends) {
@@ -418,7 +520,14 @@ StopDue takeStopDue(ProgramState& state, std::chrono::microseconds now) {
     }
     ++check->resends;
     check->sentAt.reset();
+    check->speedAfter.reset();
     return {.again = check->stop};
+}
+
+void giveUpMotion(ProgramState& state, const Datagram& order, std::optional<ExitEntry> takenBackGreen) {
+    const std::chrono::microseconds left = state.bridge.motionSince.value_or(std::chrono::microseconds{});
+    state.bridge.givenUp = GivenUpMotion{
+        .order = order, .watchUntil = left + longestDelays + startMargin, .takenBackGreen = takenBackGreen};
 }
 
 void noteLineLost(ProgramState& state) {
@@ -437,8 +546,8 @@ void noteLineLost(ProgramState& state) {
     bridge.moveStartAwaited = false;
     bridge.settling.reset();
     bridge.stopCheck.reset();
-    bridge.lastAnswer.reset();
-    bridge.answersAlike = 0;
+    bridge.readings.clear();
+    bridge.givenUp.reset();
     bridge.pollsUnanswered = 0;
     // An order that never left started nothing, so nothing needs its stop.
     if (!bridge.jogDelivered) {

@@ -51,28 +51,57 @@ struct Ended {
     // The turn or move never set off: the positions showed the bridge where it stood for longer than the
     // controller's delays before a turn allow.
     bool neverSetOff = false;
+    // A turn or move that the program had given up on set off after all, and runs again by the record.
+    std::optional<GivenUpMotion> setOffLate;
 
     // A stopped jog, and a turn that an emergency stop ended, may coast; a move ends where it was sent.
     bool mayCoast() const { return (jog || keyJog || turn) && !foundAtRest; }
-    bool any() const { return jog || keyJog || turn || move || settled; }
+    bool any() const { return jog || keyJog || turn || move || settled || setOffLate; }
 };
 
 // Answers 10, 32, 36 and 41, which say that the bridge turns, jogs, moves or stopped.
 Ended noteReport(ProgramState& state, const Datagram& answer, std::chrono::microseconds now);
 
-// An answer 30. The bridge that several answers in a row show at one place stands, whatever still runs by
-// the record: the controller's word of an end may have been lost.
+// An answer 30. The bridge whose positions show it standing stands, whatever still runs by the record:
+// the controller's word of an end may have been lost.
 Ended noteBridgeAt(ProgramState& state, Position position, std::chrono::microseconds now);
 
-// A turn or a move sets off only after the start and bell delays that the controller reported, and is
-// given this long beyond them; while they are unknown, this long in all. A bridge that the positions show
-// where it stood after that never set off.
+// How the positions tell what the bridge does. A standing bridge's readings differ by the sensor's noise
+// alone, a count or two either way; even the slowest jog spreads them beyond this within the window.
+constexpr int standingSpread = 10;
+constexpr std::chrono::milliseconds standingWindow{1200};
+constexpr int standingAnswers = 6;
+// Positions this far apart, either way round, may be one standing bridge's.
+bool withinStandingSpread(int spread);
+// The answers of the last window, at least so many, lie within the spread of one another.
+bool readingsStand(const BridgeMotion& bridge);
+// The answers of the last window spread beyond it.
+bool readingsMove(const BridgeMotion& bridge);
+
+// The bridge's speed, in counts a second: the counts covered between two answers about this far apart,
+// less what the noise of two readings can add. Nothing until two such answers came.
+constexpr std::chrono::milliseconds speedSpan{400};
+constexpr int readingNoise = 4;
+std::optional<double> bridgeSpeed(const BridgeMotion& bridge);
+
+// A turn or a move sets off only after the start and bell delays that the controller holds, and is given
+// this margin beyond them. The delays are those read on this connection, or the larger of those and what
+// a write since gave, unconfirmed; unknown, they may be as long as the sliders allow. A bridge that the
+// positions show where it stood after that never set off.
 constexpr std::chrono::milliseconds startMargin{5000};
-constexpr std::chrono::milliseconds startUnknown{15000};
+constexpr std::chrono::milliseconds longestDelays{25400};
 std::chrono::milliseconds longestStart(const ProgramState& state);
 
-// A stop whose word hasn't come while the bridge is still seen moving this long after it left goes again,
-// this many times; the controller's word, a bridge seen standing, or a newer motion or stop ends that.
+// A bridge that was told to stop brakes along the controller's ramp, from its minimum to its maximum speed
+// over so many degrees; unknown, as many as the slider allows. At a given speed it has come to rest after
+// at most twice the ramp over that speed, and this much more.
+constexpr int longestRamp = 40;
+constexpr std::chrono::milliseconds brakingMargin{1000};
+std::chrono::microseconds longestBraking(const ProgramState& state, double speed);
+
+// A stop whose word hasn't come goes again, this many times, while the bridge doesn't slow: a second after
+// it left it moves no slower than just after, or it still moves after the longest braking. The
+// controller's word, a bridge seen standing, or a newer motion or stop ends that.
 constexpr std::chrono::milliseconds stopPatience{1000};
 constexpr int mostStopResends = 3;
 
@@ -82,11 +111,16 @@ struct StopDue {
 };
 StopDue takeStopDue(ProgramState& state, std::chrono::microseconds now);
 
+// The program said that this turn or move never set off, and sent a stop. It is watched for until the
+// longest delays have passed since it left: should it set off after all, it is followed as what it is.
+void giveUpMotion(ProgramState& state, const Datagram& order, std::optional<ExitEntry> takenBackGreen);
+
 // Starts the following to rest.
 void followToRest(ProgramState& state);
 // One more tick of the polling. False once so many polls went unanswered that nothing can be told of the
-// bridge: what runs by the record is then given up.
-bool notePoll(ProgramState& state);
+// bridge: what runs by the record is then given up. A turn or move given up on is watched no longer once
+// its time is over.
+bool notePoll(ProgramState& state, std::chrono::microseconds now);
 
 // The connection ended: no answer of it comes any more, and a turn or move of it is over for the program;
 // the next connection follows a bridge that moved until it stands.

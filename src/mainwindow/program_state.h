@@ -7,6 +7,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,9 +33,14 @@ struct SampleSpread {
     Position highest = 0;
 };
 
-// A bridge seen moving is followed for as long as it moves: only two answers alike end the following.
-struct Settling {
-    std::optional<Position> lastAnswer;
+// A bridge seen moving is followed for as long as it moves: only positions that show it standing end the
+// following.
+struct Settling {};
+
+// One position answer, and when it came.
+struct Reading {
+    Position position = 0;
+    std::chrono::microseconds at{};
 };
 
 // A stop that has left, until the controller's word or the positions show that it arrived. The line has no
@@ -43,7 +49,16 @@ struct StopCheck {
     Datagram stop;
     std::optional<std::chrono::microseconds> sentAt; // nothing while its resend waits to leave
     int resends = 0;
-    bool moving = false; // the last position answer differed from the one before
+    std::optional<double> speedAfter; // counts a second, the first measured once it had left
+};
+
+// A turn or move that the program said never set off: it may do so yet, as late as the longest delays that
+// a controller holds allow, and is watched for until then.
+struct GivenUpMotion {
+    Datagram order;
+    std::chrono::microseconds watchUntil{};
+    // The half turn of the teach run took back the green side that it was sent from.
+    std::optional<ExitEntry> takenBackGreen;
 };
 
 // What the bridge does, as far as the program can tell. Its own orders set it, and what the controller
@@ -78,12 +93,12 @@ struct BridgeMotion {
     std::optional<Position> moveTarget;
     // When the last turn or move was sent or reported: it has the controller's delays to set off.
     std::optional<std::chrono::microseconds> motionSince;
-    // After a stop the bridge may still coast: its position is asked until two answers agree.
+    // After a stop the bridge may still coast: its position is asked until the positions show it standing.
     std::optional<Settling> settling;
-    // Position answers in a row that showed the bridge where the one before did.
-    std::optional<Position> lastAnswer;
-    int answersAlike = 0;
-    bool seenMoving = false; // since the last jog, turn or move was ordered
+    // The position answers since the last jog, turn or move left, the last few seconds of them.
+    std::deque<Reading> readings;
+    bool seenMoving = false; // since the last jog, turn or move left
+    std::optional<GivenUpMotion> givenUp;
     int pollsUnanswered = 0; // polls since the last position answer
     std::optional<StopCheck> stopCheck;
     // A connection ended while the bridge moved: it may still run as the next one starts.
@@ -171,8 +186,12 @@ struct ProgramState {
     std::vector<Wait> motionsUndone;
     std::vector<Silence> silences; // the newest last; only those whose box may still be open
 
-    // The start and bell delays that the controller on the line reported: a turn sets off only after them.
+    // The start and bell delays that the controller on the line reported, and those that a write since
+    // gave it and that no answer 52 has confirmed: a turn sets off only after them.
     std::optional<std::chrono::milliseconds> delaysBeforeTurn;
+    std::optional<std::chrono::milliseconds> delaysWritten;
+    // The length of acceleration and braking that the controller reported, in degrees.
+    std::optional<int> rampDegrees;
     // Motor and delay settings: which of the two answers came on this connection with all their bytes.
     bool motorSettingsRead = false;
     bool delaySettingsRead = false;

@@ -2,6 +2,7 @@
 
 #include "link/owed_stops.h"
 #include "platform/number_text.h"
+#include "protocol/settings.h"
 
 namespace vek {
 namespace {
@@ -29,16 +30,25 @@ using Command::MotorSettings;
 
 // The minimum speed comes before the maximum, so that the maximum wins where an answer has them crossed.
 constexpr Setting settings[] = {
-    {&Controls::VekSliderMinimumSnelheid, &Controls::vekTextfMinSnelheid, percent, MotorSettings, 1},
-    {&Controls::vekSliderMaximumSnelheid, &Controls::vekTextfMaxSnelheid, percent, MotorSettings, 2},
-    {&Controls::vekSliderAantalPosities, &Controls::vekTextfAantalPosities, degrees, MotorSettings, 5},
-    {&Controls::vekSliderKickSnelheid, &Controls::vekTextfKickSnelheid, percent, MotorSettings, 6},
-    {&Controls::vekSliderKickDuur, &Controls::vekTextfKickDuur, tenths, MotorSettings, 7},
-    {&Controls::vekSliderPWM, &Controls::vekTextfPWM, kilohertz, MotorSettings, 8},
-    {&Controls::vekSliderStartVertraging, &Controls::vekTextFStartVertraging, tenths, DelaySettings, 1},
-    {&Controls::vekSliderVertragingBel, &Controls::vekTextfVertragingBel, tenths, DelaySettings, 2},
-    {&Controls::vekSliderSensorNoodstop, &Controls::vekTextfSensorNoodstop, tenths, DelaySettings, 3},
-    {&Controls::vekSliderVertragingEind, &Controls::vekTextfVertragingEind, tenths, DelaySettings, 4},
+    {&Controls::VekSliderMinimumSnelheid, &Controls::vekTextfMinSnelheid, percent, MotorSettings,
+     motorByte::minimumSpeed},
+    {&Controls::vekSliderMaximumSnelheid, &Controls::vekTextfMaxSnelheid, percent, MotorSettings,
+     motorByte::maximumSpeed},
+    {&Controls::vekSliderAantalPosities, &Controls::vekTextfAantalPosities, degrees, MotorSettings,
+     motorByte::rampLength},
+    {&Controls::vekSliderKickSnelheid, &Controls::vekTextfKickSnelheid, percent, MotorSettings,
+     motorByte::kickSpeed},
+    {&Controls::vekSliderKickDuur, &Controls::vekTextfKickDuur, tenths, MotorSettings,
+     motorByte::kickDuration},
+    {&Controls::vekSliderPWM, &Controls::vekTextfPWM, kilohertz, MotorSettings, motorByte::pwm},
+    {&Controls::vekSliderStartVertraging, &Controls::vekTextFStartVertraging, tenths, DelaySettings,
+     delayByte::start},
+    {&Controls::vekSliderVertragingBel, &Controls::vekTextfVertragingBel, tenths, DelaySettings,
+     delayByte::bell},
+    {&Controls::vekSliderSensorNoodstop, &Controls::vekTextfSensorNoodstop, tenths, DelaySettings,
+     delayByte::sensorStop},
+    {&Controls::vekSliderVertragingEind, &Controls::vekTextfVertragingEind, tenths, DelaySettings,
+     delayByte::switchOff},
 };
 
 // Bytes of the two writes that the controller expects but no slider sets.
@@ -92,6 +102,8 @@ void WinHoofd::forgetSettings() {
     state.motorSettingsRead = false;
     state.delaySettingsRead = false;
     state.delaysBeforeTurn.reset();
+    state.delaysWritten.reset();
+    state.rampDegrees.reset();
     offerSettingsButtons(*this);
 }
 
@@ -106,9 +118,15 @@ void WinHoofd::vekButtonBewaarInstellingen_Action(PushButton&) {
         {MotorSettings,
          {VekSliderMinimumSnelheid().value(), vekSliderMaximumSnelheid().value(), rampLength, reserved,
           rampLength, vekSliderKickSnelheid().value(), vekSliderKickDuur().value(), vekSliderPWM().value()}});
-    sendOrder({DelaySettings,
-               {vekSliderStartVertraging().value(), vekSliderVertragingBel().value(),
-                vekSliderSensorNoodstop().value(), vekSliderVertragingEind().value(), reserved, delaysEnd}});
+    const Payload delays{vekSliderStartVertraging().value(),
+                         vekSliderVertragingBel().value(),
+                         vekSliderSensorNoodstop().value(),
+                         vekSliderVertragingEind().value(),
+                         reserved,
+                         delaysEnd};
+    sendOrder({DelaySettings, delays});
+    // Until an answer 52 says what the controller holds, a turn may wait for these or for the old ones.
+    state.delaysWritten = delaysBeforeTurn(delays);
 }
 
 // Of the two speed sliders, the one that is moved pushes the other along.

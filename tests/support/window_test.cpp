@@ -115,6 +115,15 @@ void WindowTest::bridgeAt(Position position) {
     answer(30, {position / 256, position / 128 % 2, position % 128});
 }
 
+void WindowTest::bridgeStandsAt(Position position) {
+    for (bool first = true; const int noise : {0, 1, 0, -1, 1, 0, 1}) {
+        if (!std::exchange(first, false)) {
+            run(200ms);
+        }
+        bridgeAt(wrapPosition(position + noise + (position + noise < 0 ? fullTurn : 0)));
+    }
+}
+
 std::string WindowTest::sent() {
     runUntil([&] { return state().outBufferTeller == 0; });
     return describeFrames(takeSent());

@@ -51,6 +51,9 @@ protected:
     void answerSamples(Position position);
     // The answer to a request for the position.
     void bridgeAt(Position position);
+    // The answers of a bridge that stands here, a count apart as a real one's are, 200 ms apart for as
+    // long as the program takes to tell that it stands.
+    void bridgeStandsAt(Position position);
     // Lets the queue drain, and returns the frames sent since the last call: "51[] 52[]".
     std::string sent();
     Bytes takeSent() { return std::exchange(sent_, {}); }

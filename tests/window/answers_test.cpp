@@ -57,12 +57,11 @@ TEST_F(Answers, AnEmergencyStopOfATurnIsFollowedToRest) {
         run(450ms);
         answer(10, {status, 3});
         takeSent();
-        for (const Position position : {4480, 5020, 5020}) {
-            bridgeAt(position);
-            run(400ms);
-        }
+        bridgeAt(4480);
+        run(200ms);
+        bridgeStandsAt(5020);
         EXPECT_EQ(window->TimerBrug().mode(), Timer::Mode::Off) << status;
-        EXPECT_EQ(sent(), status == 0 ? "" : "30[] 30[] 30[] 30[]") << status;
+        EXPECT_THAT(sent(), testing::MatchesRegex(status == 0 ? "" : R"(30\[\]( 30\[\])*)")) << status;
     }
 }
 
@@ -190,14 +189,18 @@ TEST_F(Answers, LeavingTheJogRangeEndsTheJogAndWarns) {
         answer(32, {2, 1});
         answer(41, data);
         EXPECT_EQ(dismissMessages(), QStringList(warnings, "Buiten groene gebied, stel opnieuw in!"));
-        bridgeAt(500);
-        bridgeAt(500);
+        if (ends) {
+            bridgeStandsAt(500);
+        } else {
+            bridgeAt(500);
+            bridgeAt(500);
+        }
+        sent();
         EXPECT_EQ(window->TimerBrug().mode() == Timer::Mode::Repeating, !ends);
         window->VekPushBInstelStop_Action(window->VekPushBInstelStop());
         EXPECT_THAT(sent(), testing::MatchesRegex(R"(32\[0,0\]( 30\[\])*)"));
         answer(32, {0, 0});
-        bridgeAt(500);
-        bridgeAt(500);
+        bridgeStandsAt(500);
         EXPECT_EQ(window->TimerBrug().mode(), Timer::Mode::Off);
     }
 }

@@ -242,8 +242,7 @@ TEST_F(Counts, AStoppedBridgeThatMovesOnIsFollowedUntilItStands) {
     EXPECT_GE(polls.empty() ? 0 : polls.back() - stoppedAt, 4500);
     EXPECT_EQ(dismissMessages(), QStringList{"De VEk stopt de brug niet: ze draait nog."});
     EXPECT_NE(window->TimerBrug().mode(), Timer::Mode::Off) << "the bridge still moves";
-    bridgeAt(moving);
-    bridgeAt(moving);
+    bridgeStandsAt(moving);
     EXPECT_EQ(window->TimerBrug().mode(), Timer::Mode::Off) << "it stands";
 }
 

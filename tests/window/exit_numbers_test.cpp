@@ -78,10 +78,7 @@ TEST_F(ExitNumbers, ATurnToTheFirstOrLastExitEndsWhereTheBridgeStandsAtIt) {
         click(window->vekPbStart());
         EXPECT_THAT(sent(), testing::EndsWith("5[1," + std::to_string(exitNumber) + "]"));
         ASSERT_EQ(window->TimerBrug().mode(), Timer::Mode::Repeating) << exitNumber;
-        for (int answers = 0; answers < 2; ++answers) {
-            run(200ms);
-            bridgeAt(static_cast<Position>(300 * exitNumber + 7));
-        }
+        bridgeStandsAt(static_cast<Position>(300 * exitNumber + 7));
         EXPECT_FALSE(state().bridge.turn) << exitNumber;
         EXPECT_EQ(window->TimerBrug().mode(), Timer::Mode::Off) << exitNumber;
     }

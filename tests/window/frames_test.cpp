@@ -57,13 +57,6 @@ protected:
     }
 
     // Two equal positions: the bridge stands.
-    void standsAt(Position position) {
-        bridgeAt(position);
-        run(200ms);
-        bridgeAt(position);
-        run(200ms);
-    }
-
     void reset(bool settings, bool exits) {
         reveal(window->CboxFabriekMotor());
         window->CboxFabriekMotor().setValue(settings);
@@ -135,7 +128,7 @@ TEST_F(Frames, EachCommandLeavesWithTheBytesThatTheControllerReads) {
          {{193, 8, 1, 3, 75}}},
         {"the plain stop",
          [&] {
-             standsAt(1000);
+             bridgeStandsAt(1000);
              window->vekPbStop_Action(window->vekPbStop());
          },
          {{193, 8, 0, 73}}},
@@ -143,14 +136,14 @@ TEST_F(Frames, EachCommandLeavesWithTheBytesThatTheControllerReads) {
         {"its release", [&] { key(Qt::Key_Right, false); }, {{193, 30, 2, 0, 0, 93}}},
         {"an arrow key left",
          [&] {
-             standsAt(1000);
+             bridgeStandsAt(1000);
              key(Qt::Key_Left, true);
          },
          {{193, 30, 2, 2, 1, 94}}},
         {"its release", [&] { key(Qt::Key_Left, false); }, {{193, 30, 2, 0, 0, 93}}},
         {"a reset of both",
          [&] {
-             bridgeAt(1000);
+             bridgeStandsAt(1000);
              answerTable();
              framesSent(true);
              reset(true, true);
@@ -158,7 +151,7 @@ TEST_F(Frames, EachCommandLeavesWithTheBytesThatTheControllerReads) {
          {{193, 53, 1, 3, 118}}},
         {"reading the settings",
          [&] {
-             standsAt(1000);
+             bridgeStandsAt(1000);
              click(window->vekButtonHaalWaardenOP());
          },
          {{193, 51, 0, 114}, {193, 52, 0, 117}}},
@@ -186,7 +179,7 @@ TEST_F(Frames, EachCommandLeavesWithTheBytesThatTheControllerReads) {
              answer(52, {10, 20, 30, 5, 0, 1});
              bridgeAt(1000);
              answerTable();
-             standsAt(1000);
+             bridgeStandsAt(1000);
              framesSent(true);
              click(window->pbStartInstellen());
          },
@@ -202,7 +195,7 @@ TEST_F(Frames, EachCommandLeavesWithTheBytesThatTheControllerReads) {
         {"< held",
          [&] {
              answer(32, {0, 0});
-             standsAt(1000);
+             bridgeStandsAt(1000);
              press(window->VekPushBInstel4());
          },
          {{193, 32, 2, 1, 2, 96}}},
@@ -210,7 +203,7 @@ TEST_F(Frames, EachCommandLeavesWithTheBytesThatTheControllerReads) {
         {"the first sample of the green side",
          [&] {
              answer(32, {0, 0});
-             standsAt(8192);
+             bridgeStandsAt(8192);
              click(window->PbAfritBewarenGroen());
          },
          {{193, 35, 1, 1, 98}}},
@@ -227,7 +220,7 @@ TEST_F(Frames, EachCommandLeavesWithTheBytesThatTheControllerReads) {
         {"the red side at 200: the next exit's range from 8222 to 170, and the move to 8292",
          [&] {
              answer(36, {0});
-             standsAt(200);
+             bridgeStandsAt(200);
              click(window->PbAfritBewarenRood());
              answerSampleNumbers(1, 9, 200);
              framesSent(true);
@@ -237,7 +230,7 @@ TEST_F(Frames, EachCommandLeavesWithTheBytesThatTheControllerReads) {
         {"Done: the first entry",
          [&] {
              answer(36, {0});
-             standsAt(8292);
+             bridgeStandsAt(8292);
              click(window->PbAfritGereed());
          },
          {{193, 37, 5, 1, 32, 0, 0, 1, 65}}},

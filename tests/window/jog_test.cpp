@@ -368,8 +368,8 @@ TEST_F(Jog, TakingTheJogBarAwayStopsACoarseJogFirst) {
         EXPECT_FALSE(window->VekPushBInstelStop().isEnabledTo(window.get())) << what;
         EXPECT_THAT(sent(), testing::ContainsRegex(after)) << what;
         // The bridge is seen standing, so that the stop needn't go again before the disconnect.
-        bridgeAt(3000);
-        bridgeAt(3000);
+        bridgeStandsAt(3000);
+        sent();
         click(window->comPBStart());
         EXPECT_THAT(sent(), testing::StartsWith("2[]")) << what << ": nothing is owed any more";
     }
@@ -392,7 +392,7 @@ TEST_F(Jog, AfterItsStopTheBridgeIsFollowedUntilItStandsStill) {
         sent();
         stop();
         sent();
-        for (const int position : {1000, 1040, 1049, 1050, 1050}) {
+        for (const int position : {1000, 1040, 1049, 1050, 1051, 1050, 1049, 1051, 1050}) {
             run(200ms);
             EXPECT_THAT(sent(), testing::HasSubstr("30[]")) << what << " at " << position;
             bridgeAt(position);

@@ -395,12 +395,12 @@ TEST_F(KeptOrders, ATurnThatNeverSetsOffIsSaidAndItsSaveOfferedAgain) {
 }
 
 // The delays that the last connection's controller reported say nothing of the next one's: until it has
-// reported its own, a turn that never sets off is given the wait for unknown delays.
+// reported its own, a turn that never sets off is given the wait for the longest delays.
 TEST_F(KeptOrders, ATurnIsGivenTheDelaysOfTheControllerOnTheLine) {
-    controller.memory.delaySettings = {127, 127, 30, 5, 0, 1};
+    controller.memory.delaySettings = {0, 0, 30, 5, 0, 1};
     connectReady();
     cutAndReconnect();
-    controller.memory.delaySettings = {0, 0, 30, 5, 0, 1};
+    controller.memory.delaySettings = {127, 127, 30, 5, 0, 1};
     controller.line.inject(sim::Fault::Lose, Command::DelaySettings, 4);
     playUntil([&] { return window->pbStartWijzigen().isEnabled(); });
     run(5s);
@@ -415,7 +415,8 @@ TEST_F(KeptOrders, ATurnIsGivenTheDelaysOfTheControllerOnTheLine) {
         said = dismissMessages().contains("De VEk heeft de brug niet gedraaid.");
     }
     EXPECT_TRUE(said);
-    EXPECT_LE(waited, startUnknown + 2s) << "not the 25.4 s of the last controller's delays";
+    EXPECT_GE(waited, longestDelays) << "not the last controller's delays of nothing";
+    EXPECT_LE(waited, longestDelays + startMargin + 2s);
 }
 
 // A move whose end the controller's word didn't bring has ended where the positions show it arrived.
@@ -426,7 +427,7 @@ TEST_F(KeptOrders, AMoveEndsWhereThePositionsShowItArrived) {
     click(window->PbAfritBewarenGroen());
     playUntil([&] { return controller.turns(); });
     playUntil([&] { return !controller.turns(); });
-    run(1s);
+    run(standingWindow + 500ms);
     EXPECT_TRUE(window->PbAfritBewarenRood().isEnabled());
 }
 

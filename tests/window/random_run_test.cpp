@@ -258,7 +258,7 @@ private:
         std::ostringstream out;
         const BridgeMotion& bridge = state().bridge;
         out << "\n  record: jog " << bridge.jog.has_value() << ", reported " << bridge.jogReported
-            << ", alike " << bridge.answersAlike << ", unanswered " << bridge.pollsUnanswered << ", key "
+            << ", stands " << readingsStand(bridge) << ", unanswered " << bridge.pollsUnanswered << ", key "
             << state().toetsIngedrukt << "/" << bridge.keyJogEnded << ", ended " << bridge.jogEnded
             << ", turn " << bridge.turn << ", move " << bridge.move << ", following "
             << bridge.settling.has_value() << ", stop checked " << bridge.stopCheck.has_value()

@@ -34,8 +34,8 @@ TEST_F(TeachAll, LeadsThroughBothSidesOfAnExit) {
     EXPECT_EQ(offered(), "C");
     answer(32, {0, 0});
     EXPECT_EQ(offered(), "C") << "until the bridge is seen standing";
-    bridgeAt(10000);
-    bridgeAt(10000);
+    bridgeStandsAt(10000);
+    sent();
 
     EXPECT_EQ(save(window->PbAfritBewarenGroen(), 10000), "36[7,0,15]");
     EXPECT_EQ(offered(), "S") << "the program's move runs from its order on";
@@ -49,8 +49,8 @@ TEST_F(TeachAll, LeadsThroughBothSidesOfAnExit) {
     answer(36, {0});
     EXPECT_THAT(sent(), testing::MatchesRegex(R"(30\[\] 32\[0,0\]( 30\[\])*)"));
     // The bridge is followed until it stands.
-    bridgeAt(5000);
-    bridgeAt(5000);
+    bridgeStandsAt(5000);
+    sent();
     EXPECT_EQ(offered(), "RC");
     EXPECT_TRUE(window->PbAfritNoodstop().isHidden());
 
