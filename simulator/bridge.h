@@ -8,27 +8,45 @@
 
 namespace vek::sim {
 
-// The bridge and its motor. Speeds are positions a second, and right is the way that positions grow.
+// How the motor changes speed: from `minimum` to `maximum` over `length` positions on the way up, and
+// back down over as many when it brakes. Speeds are positions a second. A bridge slower than the minimum
+// starts and stops at once, and so does any bridge on a ramp of no length.
+struct Ramp {
+    double minimum = 0;
+    double maximum = 0;
+    double length = 0;
+
+    // Positions a second, each second; nothing where the speed changes at once.
+    std::optional<double> acceleration() const;
+};
+
+// The bridge and its motor. Right is the way that positions grow.
 class Bridge {
 public:
     explicit Bridge(Position position) : position_(position) {}
 
-    // How long the bridge runs on after halt(), slowing evenly to a standstill: at full speed v it comes
-    // to rest v * coasting / 2 further on. None stops it dead, where it stands.
-    std::chrono::milliseconds coasting{};
+    Ramp ramp;
 
+    // Sets off at the ramp's minimum speed, or at once at a speed below it, and rises to this speed.
     void run(Direction direction, double speed);
+    // The same, braking in time to arrive at the target at the ramp's minimum speed, and stopping there.
     void runTo(Position target, Direction direction, double speed);
+    // Brakes along the ramp to a standstill.
     void halt();
     void advance(std::chrono::milliseconds time);
 
     Position position() const;
     bool moving() const { return velocity_ != 0; }
+    bool braking() const { return braking_; }
+    double speed() const;
 
 private:
+    void step(double seconds);
+
     double position_;
-    double velocity_ = 0;
-    double slowing_ = 0; // positions a second, each second, while it coasts
+    double velocity_ = 0; // positions a second, less than nothing to the left
+    double cruise_ = 0;   // the speed that it rises to
+    bool braking_ = false;
     std::optional<double> wayLeft_;
 };
 

@@ -1,5 +1,7 @@
 #include "simulator/controller.h"
 
+#include "protocol/settings.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -20,10 +22,16 @@ constexpr std::chrono::milliseconds settlingTime{400};
 
 // By sample number. It adds up to nothing, so a whole run gives the true position.
 constexpr std::array sampleNoise{0, 1, -1, 2, -2, 1, 0, -1, 2, -2};
+// By report, for the positions that it answers.
+constexpr std::array reportNoise{0, 1, -1, 2, 0, -2, 1, -1, 2, -2};
 
 constexpr int frameOverhead = 4;
 constexpr int countIndex = 2;
-constexpr int maximumSpeedByte = 2;
+constexpr double degreesPerTurn = 360;
+
+int within(int value, int limit) {
+    return std::clamp(value, -limit, limit);
+}
 
 bool isExit(std::optional<int> number) {
     return number && *number >= firstExit && *number <= lastExit;
@@ -87,13 +95,16 @@ void Controller::receive(std::span<const Byte> bytes) {
 
 void Controller::advance(std::chrono::milliseconds time) {
     line.advance(time);
+    if (departure_ && (departure_->left -= time) <= std::chrono::milliseconds{}) {
+        depart();
+    }
     const bool wasInside = insideJogRange();
     bridge.advance(time);
     // A jog that starts outside the range is free: that is how the other side of the bridge is adjusted.
     if ((move_ == Move::Jog || move_ == Move::KeyJog) && wasInside && !insideJogRange()) {
         endMove();
         line.send({Command::JogRange, {RangeReport::OutsideByFirstByte, RangeReport::Fine}});
-    } else if (move_ != Move::None && !bridge.moving() && (atRest_ += time) >= settlingTime) {
+    } else if (move_ != Move::None && !bridge.moving() && !departure_ && (atRest_ += time) >= settlingTime) {
         endMove();
     }
 }
@@ -106,6 +117,12 @@ void Controller::endJog() {
     if (jog()) {
         endMove();
     }
+}
+
+void Controller::beQuickAndExact() {
+    quick_ = true;
+    noise = 0;
+    bridge.ramp = {};
 }
 
 void Controller::serve(const Datagram& request) {
@@ -148,7 +165,7 @@ void Controller::turnToExit(const Payload& data) {
     const auto target = data.byte(2);
     if (direction && isExit(target)) {
         begin(Move::ToExit);
-        bridge.runTo(memory.exits[*target].position, *direction, turningSpeed());
+        setOff(memory.exits[*target].position, *direction);
         line.send({Command::TurnOrder, data});
         setStatus(direction == Direction::Left ? TurntableStatus::TurningLeft
                                                : TurntableStatus::TurningRight);
@@ -164,6 +181,10 @@ void Controller::switchRelay(const Payload& data) {
 // The second form of the emergency stop lifts it.
 void Controller::stop(const Payload& data) {
     line.send({Command::StopOrder, data});
+    // A controller whose fault sets the bridge off late doesn't hear a stop before then either.
+    if (departure_ && setsOffAfter) {
+        return;
+    }
     if (move_ == Move::ToExit) {
         move_ = Move::None; // its end is the status below
     }
@@ -177,11 +198,12 @@ void Controller::positionOrKeyJog(const Payload& data) {
     if (direction && data.byte<KeyJog>(2) == KeyJog::Pressed) {
         begin(Move::KeyJog);
         jogOrder_ = {Command::Position, data};
+        applyRamp();
         bridge.run(*direction, keyJogSpeed);
     } else if (direction && move_ == Move::KeyJog) {
         endMove();
     }
-    line.send({Command::Position, {ValueTriple::of(bridge.position())}});
+    line.send({Command::Position, {ValueTriple::of(reported())}});
 }
 
 void Controller::readExit(const Payload& data) {
@@ -210,6 +232,7 @@ void Controller::jog(const Payload& data) {
     jogOrder_ = {Command::JogOrder, data};
     // A stop lets the bridge coast, as any end of a move does.
     if (jogSpeeds[*speed] > 0) {
+        applyRamp();
         bridge.run(*direction, jogSpeeds[*speed]);
     }
     line.send({Command::JogOrder, data});
@@ -217,7 +240,8 @@ void Controller::jog(const Payload& data) {
 
 void Controller::sample(const Payload& data) {
     if (const auto number = data.byte(1)) {
-        const int noisy = distanceRight(0, bridge.position() + sampleNoise[*number % sampleNoise.size()]);
+        const int noisy =
+            distanceRight(0, bridge.position() + within(sampleNoise[*number % sampleNoise.size()], noise));
         line.send({Command::PositionSample, {*number, ValueTriple::of(noisy)}});
     }
 }
@@ -226,7 +250,7 @@ void Controller::turnToPosition(const Payload& data) {
     if (const auto target = data.triple(1)) {
         const bool rightIsShorter = distanceRight(bridge.position(), target->value()) <= halfTurn;
         begin(Move::ToPosition);
-        bridge.runTo(target->value(), rightIsShorter ? Direction::Right : Direction::Left, turningSpeed());
+        setOff(target->value(), rightIsShorter ? Direction::Right : Direction::Left);
         line.send({Command::TurnToPosition, {MoveState::Moving}});
     }
 }
@@ -291,11 +315,47 @@ void Controller::begin(Move move) {
     atRest_ = {};
 }
 
+// The bell rings out the delays before the bridge sets off.
+void Controller::setOff(Position target, Direction direction) {
+    const std::chrono::milliseconds delays =
+        quick_ ? std::chrono::milliseconds{}
+               : delaysBeforeTurn(memory.delaySettings).value_or(std::chrono::milliseconds{});
+    departure_ = Departure{.left = setsOffAfter.value_or(delays), .target = target, .direction = direction};
+    if (departure_->left <= std::chrono::milliseconds{}) {
+        depart();
+    }
+}
+
+void Controller::depart() {
+    const Departure departure = *std::exchange(departure_, std::nullopt);
+    applyRamp();
+    bridge.runTo(departure.target, departure.direction, turningSpeed());
+}
+
+// What its memory says of the motor, read as each motion starts.
+void Controller::applyRamp() {
+    if (quick_) {
+        bridge.ramp = {};
+        return;
+    }
+    const Payload& motor = memory.motorSettings;
+    bridge.ramp = {.minimum =
+                       static_cast<double>(motor.byte(motorByte::minimumSpeed).value_or(0) * speedPerPercent),
+                   .maximum = turningSpeed(),
+                   .length = motor.byte(motorByte::rampLength).value_or(0) * fullTurn / degreesPerTurn};
+}
+
+Position Controller::reported() {
+    const int offset = within(reportNoise[reports_++ % reportNoise.size()], noise);
+    return static_cast<Position>(distanceRight(0, bridge.position() + offset));
+}
+
 void Controller::endMove() {
+    departure_.reset();
     bridge.halt();
     switch (std::exchange(move_, Move::None)) {
     case Move::ToExit:
-        line.send({Command::SensorPosition, {ValueTriple::of(bridge.position())}});
+        line.send({Command::SensorPosition, {ValueTriple::of(reported())}});
         setStatus(TurntableStatus::Stopped);
         break;
     case Move::ToPosition:
@@ -332,7 +392,7 @@ bool Controller::insideJogRange() const {
 }
 
 double Controller::turningSpeed() const {
-    return std::max(slowestPercent, memory.motorSettings.byte(maximumSpeedByte).value_or(0)) *
+    return std::max(slowestPercent, memory.motorSettings.byte(motorByte::maximumSpeed).value_or(0)) *
            speedPerPercent;
 }
 

@@ -4,13 +4,10 @@ namespace vek::sim {
 namespace {
 
 constexpr std::chrono::milliseconds step{10};
-// As a heavy bridge does: a fast jog runs on for about 190 positions after its stop.
-constexpr std::chrono::milliseconds coasting{250};
 
 } // namespace
 
 SimulatedPort::SimulatedPort() {
-    controller.bridge.coasting = coasting;
     QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { exchange(); });
     timer_.start(step);
 }

@@ -5,6 +5,7 @@
 #include "link/awaited.h"
 #include "link/bridge_motion.h"
 #include "link/owed_stops.h"
+#include "link/queue.h"
 
 #include <utility>
 
@@ -200,26 +201,23 @@ void WinHoofd::showPolling() {
     }
 }
 
-// The jogs that run get their stops ahead of the request to end the connection, and nobody is left to
-// follow the bridge after it to find out a stop that the line lost: each not yet seen to arrive goes twice.
-void WinHoofd::stopJogsBeforeDisconnect() {
-    queueAll(*this, stopsBeforeDisconnect(state));
-    queueAll(*this, unconfirmedStops(state));
+// Nobody is left after a disconnect or a close to follow the bridge and find out a stop that the line
+// lost. What waits to leave but the stops would reach a controller that is about to hang up, or none; a
+// jog that runs is stopped as its own Stop would, and every stop owed goes twice in all.
+void WinHoofd::stopAllBeforeLineEnds() {
+    endOrdersBeforeStop();
+    dropQueued(state, [](const Datagram& datagram) { return !isStopOrder(datagram); });
+    if (state.bridge.jog) {
+        endJog(*this);
+    }
+    queueAll(*this, stopCopiesBeforeLineEnds(state));
     state.bridge.settling.reset();
     showPolling();
 }
 
-// A stop that never reached the controller goes out as soon as there is a line again.
+// A stop that the last connection left owed goes out as soon as there is a line again.
 void WinHoofd::sendOwedStops() {
-    queueAll(*this, owedStops(state));
-}
-
-// As before a disconnect, each stop not yet seen to arrive goes twice.
-void WinHoofd::stopJogsBeforeClosing() {
-    queueAll(*this, stopsBeforeClosing(state));
-    queueAll(*this, unconfirmedStops(state));
-    state.bridge.settling.reset();
-    showPolling();
+    queueAll(*this, stopsOwed(state));
 }
 
 } // namespace vek

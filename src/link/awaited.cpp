@@ -154,8 +154,10 @@ void endMotionsBeforeStop(ProgramState& state) {
     }
 }
 
+// A stop that waits in the queue is owed by the record of the bridge, and goes first on the next
+// connection; a copy left here would find the port closed.
 void endWaitsOfLine(ProgramState& state) {
-    dropQueued(state, [](const Datagram& datagram) { return !isStopOrder(datagram); });
+    dropQueued(state, [](const Datagram&) { return true; });
     undoKeptMotions(state);
     std::erase_if(state.waits,
                   [](const Wait& wait) { return !wait.untilDelivered || !crossesConnection(wait); });

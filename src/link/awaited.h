@@ -52,8 +52,9 @@ Overdue takeOverdue(ProgramState& state, std::chrono::microseconds now,
 // and a measurement under way leads to no turn or move.
 void endMotionsBeforeStop(ProgramState& state);
 
-// The connection ended: no answer of it will come, nothing queued for it leaves but its stops, and of
-// the kept orders only those that may cross go on the next connection.
+// The connection ended: no answer of it will come, nothing queued for it leaves (the stops that it owes
+// go first on the next, by the record of the bridge), and of the kept orders only those that may cross go
+// on the next connection.
 void endWaitsOfLine(ProgramState& state);
 // The writes that have yet to leave and don't cross to the next connection, so that its end drops them.
 std::vector<Datagram> writesNotSent(const ProgramState& state);

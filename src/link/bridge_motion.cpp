@@ -76,19 +76,41 @@ bool isCheckedStop(const Datagram& datagram) {
             datagram.data.byte<StopKind>(1) != StopKind::EmergencyAgain);
 }
 
-// The controller's word that this stop arrived. For a jog's stop, whose answer 32 can't be told from a copy
-// or a stray, only the positions tell.
-bool confirms(const Datagram& answer, const Datagram& stop) {
-    const std::optional<int> first = answer.data.byte(1);
-    switch (answer.command) {
-    case Command::TurnStatus:
-        return stop.command == Command::StopOrder &&
-               first == static_cast<int>(TurntableStatus::EmergencyStop);
-    case Command::TurnToPosition:
-        return stop == jogStop && first == 0;
-    default:
-        return false;
+// The kind of motion that a stop ends, and that ends the stop's debt when a newer one of it leaves.
+MotionKind stopKind(const Datagram& stop) {
+    if (stop == jogStop) {
+        return MotionKind::ButtonJog;
     }
+    return stop == keyJogStop ? MotionKind::KeyJog : MotionKind::Turn;
+}
+
+MotionKind motionKind(const Datagram& motion) {
+    if (isButtonJogStart(motion)) {
+        return MotionKind::ButtonJog;
+    }
+    return isKeyJogStart(motion) ? MotionKind::KeyJog : MotionKind::Turn;
+}
+
+OwedStop* findOwed(BridgeMotion& bridge, const Datagram& stop) {
+    const auto owed = std::ranges::find(bridge.owedStops, stop, &OwedStop::stop);
+    return owed == bridge.owedStops.end() ? nullptr : &*owed;
+}
+
+void owe(BridgeMotion& bridge, const Datagram& stop) {
+    if (OwedStop* owed = findOwed(bridge, stop)) {
+        // Queued again after its resends were used up: by a press, or as a connection starts or ends.
+        if (owed->gaveUp) {
+            owed->gaveUp = false;
+            owed->resends = 0;
+        }
+    } else {
+        bridge.owedStops.push_back(
+            {.stop = stop, .sentAt = {}, .resends = 0, .speedAfter = {}, .gaveUp = false, .heldBy = {}});
+    }
+}
+
+int copiesQueued(const ProgramState& state, const Datagram& stop) {
+    return static_cast<int>(std::count(state.outData.begin(), state.outData.begin() + state.outBufferTeller, stop));
 }
 
 // The jog bar's jog, or one that the controller reported, has stopped, if its order reached the controller.
@@ -121,8 +143,6 @@ void noteJogAnswer(ProgramState& state, const Payload& data, Ended& ended, std::
         return sent.order.data.byte(1) == data.byte(1) && sent.order.data.byte(2) == data.byte(2);
     });
     const bool unasked = answered == awaited.end();
-    // An answer 32 [0, 0] may be a late copy or a stray as well as the stop's own, so it ends no stop's
-    // resends: the positions decide whether the bridge stopped.
     if (!unasked) {
         awaited.erase(answered);
     }
@@ -152,6 +172,18 @@ void turnAndMoveOver(BridgeMotion& bridge, Ended& ended) {
 
 bool motionRuns(const ProgramState& state) {
     return jogRuns(state) || state.bridge.turn || state.bridge.move;
+}
+
+bool kindRuns(const ProgramState& state, MotionKind kind) {
+    switch (kind) {
+    case MotionKind::ButtonJog:
+        return jogRuns(state);
+    case MotionKind::KeyJog:
+        return keyJogRuns(state);
+    case MotionKind::Turn:
+        return state.bridge.turn || moveHoldsBridge(state);
+    }
+    return false;
 }
 
 void noteTurnStatus(ProgramState& state, const Payload& data, Ended& ended, std::chrono::microseconds now) {
@@ -191,17 +223,6 @@ void noteRangeLeft(ProgramState& state, const Payload& data, Ended& ended) {
     if (first && *first != RangeReport::Fine) {
         jogsStopped(state.bridge, state, ended);
     }
-}
-
-std::vector<Datagram> stopsOf(bool buttonJog, bool keyJog) {
-    std::vector<Datagram> stops;
-    if (buttonJog) {
-        stops.push_back(jogStop);
-    }
-    if (keyJog) {
-        stops.push_back(keyJogStop);
-    }
-    return stops;
 }
 
 } // namespace
@@ -246,11 +267,16 @@ bool onlySettling(const ProgramState& state) {
 
 bool noteOrderQueued(ProgramState& state, const Datagram& datagram) {
     BridgeMotion& bridge = state.bridge;
-    // A newer motion or stop ends a stop's resends, so that they never stop what the user started after it.
-    const Effect effect = effectOf(datagram);
-    const bool newer = effect == Effect::Moves || (effect == Effect::Halts && !isCheckedStop(datagram));
-    if (bridge.stopCheck && newer) {
-        bridge.stopCheck.reset();
+    if (isCheckedStop(datagram)) {
+        owe(bridge, datagram);
+    } else if (startsMotion(datagram)) {
+        // A resend never stops what the user started after the stop.
+        const MotionKind kind = motionKind(datagram);
+        for (OwedStop& owed : bridge.owedStops) {
+            if (std::ranges::find(owed.heldBy, kind) == owed.heldBy.end()) {
+                owed.heldBy.push_back(kind);
+            }
+        }
     }
     if (state.averagingRun && isJogStart(datagram)) {
         state.averagingRun->jogged = true;
@@ -309,13 +335,16 @@ void noteOrdersDropped(ProgramState& state, const std::vector<Datagram>& dropped
 void noteOrderDelivered(ProgramState& state, const Datagram& datagram, std::chrono::microseconds now) {
     BridgeMotion& bridge = state.bridge;
     if (isCheckedStop(datagram)) {
-        if (!bridge.stopCheck || bridge.stopCheck->stop != datagram) {
-            bridge.stopCheck = StopCheck{.stop = datagram, .sentAt = {}, .resends = 0, .speedAfter = {}};
-        }
-        bridge.stopCheck->sentAt = now;
-        bridge.stopCheck->speedAfter.reset();
-    } else if (effectOf(datagram) == Effect::Moves) {
-        bridge.stopCheck.reset();
+        owe(bridge, datagram);
+        OwedStop& owed = *findOwed(bridge, datagram);
+        owed.sentAt = now;
+        owed.speedAfter.reset();
+    } else if (startsMotion(datagram)) {
+        // Only a motion ordered after the stop ends it, and only once it has left.
+        const MotionKind kind = motionKind(datagram);
+        std::erase_if(bridge.owedStops, [&](const OwedStop& owed) {
+            return stopKind(owed.stop) == kind && std::ranges::find(owed.heldBy, kind) != owed.heldBy.end();
+        });
     }
     if (datagram.command == Command::JogOrder) {
         bridge.jogAnswersAwaited.push_back({.order = datagram, .leftAt = now});
@@ -336,9 +365,6 @@ void noteOrderDelivered(ProgramState& state, const Datagram& datagram, std::chro
 
 Ended noteReport(ProgramState& state, const Datagram& answer, std::chrono::microseconds now) {
     Ended ended;
-    if (state.bridge.stopCheck && confirms(answer, state.bridge.stopCheck->stop)) {
-        state.bridge.stopCheck.reset();
-    }
     switch (answer.command) {
     case Command::JogOrder:
         noteJogAnswer(state, answer.data, ended, now);
@@ -369,13 +395,13 @@ Ended noteBridgeAt(ProgramState& state, Position position, std::chrono::microsec
     const bool stands = readingsStand(bridge);
     const bool moves = readingsMove(bridge);
     bridge.seenMoving |= moves;
-    if (std::optional<StopCheck>& check = bridge.stopCheck; check && check->sentAt) {
-        if (stands) {
-            check.reset();
-        } else if (!check->speedAfter) {
-            check->speedAfter = bridgeSpeed(bridge);
+    // A stop that has left is owed no more once the bridge is seen standing.
+    std::erase_if(bridge.owedStops, [&](OwedStop& owed) {
+        if (owed.sentAt && !owed.speedAfter) {
+            owed.speedAfter = bridgeSpeed(bridge);
         }
-    }
+        return owed.sentAt && stands;
+    });
     if (bridge.settling && stands) {
         bridge.settling.reset();
         ended.settled = true;
@@ -470,8 +496,8 @@ bool notePoll(ProgramState& state, std::chrono::microseconds now) {
         turnAndMoveOver(bridge, ended);
         bridge.settling.reset();
         bridge.givenUp.reset();
-        // A stop whose arrival a mute line couldn't show stays unconfirmed, and goes again before a
-        // disconnect or once positions show the bridge moving.
+        // A stop whose arrival a mute line couldn't show stays owed: it goes again before a disconnect or
+        // a close, on the next connection, or once positions show the bridge not slowing.
         bridge.pollsUnanswered = 0;
         return false;
     }
@@ -492,36 +518,66 @@ std::chrono::microseconds longestBraking(const ProgramState& state, double speed
     return std::chrono::duration_cast<std::chrono::microseconds>(braking) + brakingMargin;
 }
 
-StopDue takeStopDue(ProgramState& state, std::chrono::microseconds now) {
-    std::optional<StopCheck>& check = state.bridge.stopCheck;
+namespace {
+
+// The bridge doesn't slow as a stop that arrived would have it: a second after the stop left it moves no
+// slower than just after, or it still moves after the longest braking.
+bool lost(const ProgramState& state, const OwedStop& owed, std::chrono::microseconds now) {
     const std::deque<Reading>& readings = state.bridge.readings;
-    if (!check || !check->sentAt || !check->speedAfter || readings.empty() ||
-        now - *check->sentAt < stopPatience) {
-        return {};
+    if (!owed.sentAt || !owed.speedAfter || readings.empty() || now - *owed.sentAt < stopPatience) {
+        return false;
     }
     const std::optional<double> speed = bridgeSpeed(state.bridge);
-    const auto since = readings.back().at - *check->sentAt;
+    const auto since = readings.back().at - *owed.sentAt;
     if (!speed || *speed == 0 || since < stopPatience) {
-        return {};
+        return false;
     }
     // Slower by more than the noise of the readings can make it, and not yet braking for too long.
     const double noise = readingNoise / std::chrono::duration<double>(speedSpan).count();
-    const bool slows = *speed < *check->speedAfter - noise;
-    const bool brakesTooLong = *check->speedAfter > 0 && since >= longestBraking(state, *check->speedAfter);
-    if (slows && !brakesTooLong) {
-        return {};
+    const bool slows = *speed < *owed.speedAfter - noise;
+    const bool brakesTooLong = *owed.speedAfter > 0 && since >= longestBraking(state, *owed.speedAfter);
+    return !slows || brakesTooLong;
+}
+
+} // namespace
+
+StopsDue takeStopsDue(ProgramState& state, std::chrono::microseconds now) {
+    StopsDue due;
+    for (OwedStop& owed : state.bridge.owedStops) {
+        if (!owed.heldBy.empty()) {
+            std::erase_if(owed.heldBy, [&](MotionKind kind) { return !kindRuns(state, kind); });
+            if (owed.heldBy.empty()) {
+                // What held it back has ended: it goes again, and is judged as a new stop.
+                owed.resends = 0;
+                owed.gaveUp = false;
+                owed.sentAt.reset();
+                due.again.push_back(owed.stop);
+            }
+            continue;
+        }
+        if (!owed.sentAt) {
+            // A full queue may have made room with it.
+            if (copiesQueued(state, owed.stop) == 0) {
+                due.again.push_back(owed.stop);
+            }
+            continue;
+        }
+        if (owed.gaveUp || !lost(state, owed, now)) {
+            continue;
+        }
+        if (owed.resends == mostStopResends) {
+            owed.gaveUp = true;
+            // A jog's stop leaves a turn or move running, so a bridge that still moves then says nothing of it.
+            const bool turning = state.bridge.turn || state.bridge.move;
+            due.gaveUp |= !(owed.stop.command != Command::StopOrder && turning);
+            continue;
+        }
+        ++owed.resends;
+        owed.sentAt.reset();
+        owed.speedAfter.reset();
+        due.again.push_back(owed.stop);
     }
-    if (check->resends == mostStopResends) {
-        // A jog's stop leaves a turn or move running, so a bridge that still moves then says nothing of it.
-        const bool turning = state.bridge.turn || state.bridge.move;
-        const bool jogStopOnly = check->stop.command != Command::StopOrder;
-        check.reset();
-        return {.again = {}, .gaveUp = !(jogStopOnly && turning)};
-    }
-    ++check->resends;
-    check->sentAt.reset();
-    check->speedAfter.reset();
-    return {.again = check->stop};
+    return due;
 }
 
 void giveUpMotion(ProgramState& state, const Datagram& order, std::optional<ExitEntry> takenBackGreen) {
@@ -532,12 +588,18 @@ void giveUpMotion(ProgramState& state, const Datagram& order, std::optional<Exit
 
 void noteLineLost(ProgramState& state) {
     BridgeMotion& bridge = state.bridge;
-    // A jog's stop that left but that nothing has shown to have arrived is owed to the next connection.
-    if (const std::optional<StopCheck>& check = bridge.stopCheck; check && check->sentAt) {
-        bridge.jogDelivered |= check->stop == jogStop;
-        bridge.keyJogDelivered |= check->stop == keyJogStop;
+    // A jog that the controller was told to start and never told to end owes its stop.
+    if (bridge.jog && bridge.jogDelivered) {
+        owe(bridge, jogStop);
     }
-    bridge.movedAtLineLoss = !bridgeStands(state);
+    if (state.toetsIngedrukt && bridge.keyJogDelivered) {
+        owe(bridge, keyJogStop);
+    }
+    // What this connection sent, and what ran on it, says nothing on the next.
+    for (OwedStop& owed : bridge.owedStops) {
+        owed = {.stop = owed.stop, .sentAt = {}, .resends = 0, .speedAfter = {}, .gaveUp = false, .heldBy = {}};
+    }
+    bridge.movedAtLineLoss = !bridgeStands(state) || !bridge.owedStops.empty();
     bridge.jogAnswersAwaited.clear();
     bridge.jogReported = false;
     bridge.turn = false;
@@ -545,7 +607,6 @@ void noteLineLost(ProgramState& state) {
     bridge.moveHalted = false;
     bridge.moveStartAwaited = false;
     bridge.settling.reset();
-    bridge.stopCheck.reset();
     bridge.readings.clear();
     bridge.givenUp.reset();
     bridge.pollsUnanswered = 0;
@@ -555,35 +616,26 @@ void noteLineLost(ProgramState& state) {
     }
 }
 
-std::vector<Datagram> unconfirmedStops(const ProgramState& state) {
+std::vector<Datagram> stopsOwed(const ProgramState& state) {
     std::vector<Datagram> stops;
-    const auto add = [&](const Datagram& stop) {
-        if (std::ranges::find(stops, stop) == stops.end()) {
-            stops.push_back(stop);
-        }
-    };
-    for (int place = 0; place < state.outBufferTeller; ++place) {
-        if (isStopOrder(state.outData[place])) {
-            add(state.outData[place]);
-        }
-    }
-    if (const std::optional<StopCheck>& check = state.bridge.stopCheck; check && check->sentAt) {
-        add(check->stop);
+    for (const OwedStop& owed : state.bridge.owedStops) {
+        stops.push_back(owed.stop);
     }
     return stops;
 }
 
-std::vector<Datagram> stopsBeforeDisconnect(const ProgramState& state) {
-    return stopsOf(jogRunsOn(state), state.toetsIngedrukt);
-}
-
-std::vector<Datagram> owedStops(const ProgramState& state) {
-    return stopsOf(state.bridge.jogDelivered, state.bridge.keyJogDelivered);
-}
-
-std::vector<Datagram> stopsBeforeClosing(const ProgramState& state) {
-    const BridgeMotion& bridge = state.bridge;
-    return stopsOf(jogRunsOn(state) || bridge.jogDelivered, state.toetsIngedrukt || bridge.keyJogDelivered);
+std::vector<Datagram> stopCopiesBeforeLineEnds(const ProgramState& state) {
+    constexpr int sendsBeforeLineEnds = 2;
+    std::vector<Datagram> copies;
+    for (const OwedStop& owed : state.bridge.owedStops) {
+        // A send that a newer motion overtook, or that the bridge was seen not to obey, doesn't count.
+        const bool leftUnjudged = owed.sentAt && owed.heldBy.empty() && !owed.gaveUp;
+        for (int sends = copiesQueued(state, owed.stop) + (leftUnjudged ? 1 : 0); sends < sendsBeforeLineEnds;
+             ++sends) {
+            copies.push_back(owed.stop);
+        }
+    }
+    return copies;
 }
 
 } // namespace vek

@@ -99,17 +99,20 @@ constexpr int longestRamp = 40;
 constexpr std::chrono::milliseconds brakingMargin{1000};
 std::chrono::microseconds longestBraking(const ProgramState& state, double speed);
 
-// A stop whose word hasn't come goes again, this many times, while the bridge doesn't slow: a second after
-// it left it moves no slower than just after, or it still moves after the longest braking. The
-// controller's word, a bridge seen standing, or a newer motion or stop ends that.
+// A stop is owed until the positions show the bridge standing after it left. While the bridge doesn't
+// slow, a second after it left it moves no slower than just after or it still moves after the longest
+// braking, it goes again, this many times, and then the user is told; it stays owed all the same. A newer
+// motion of the stop's own kind ends it (a jog bar's jog the jog bar's stop, an arrow key's jog the key's,
+// a turn or move the operating panel's stops); one of another kind holds its resends back until that
+// motion has ended, and then it goes again. The controller's word ends none: it may be a copy or a stray.
 constexpr std::chrono::milliseconds stopPatience{1000};
 constexpr int mostStopResends = 3;
 
-struct StopDue {
-    std::optional<Datagram> again;
-    bool gaveUp = false; // the bridge still moves after the last resend
+struct StopsDue {
+    std::vector<Datagram> again;
+    bool gaveUp = false; // the bridge still moves after the last resend of one
 };
-StopDue takeStopDue(ProgramState& state, std::chrono::microseconds now);
+StopsDue takeStopsDue(ProgramState& state, std::chrono::microseconds now);
 
 // The program said that this turn or move never set off, and sent a stop. It is watched for until the
 // longest delays have passed since it left: should it set off after all, it is followed as what it is.
@@ -123,18 +126,15 @@ void followToRest(ProgramState& state);
 bool notePoll(ProgramState& state, std::chrono::microseconds now);
 
 // The connection ended: no answer of it comes any more, and a turn or move of it is over for the program;
-// the next connection follows a bridge that moved until it stands.
-// A jog whose order reached the controller keeps its stop owed.
+// the next connection follows a bridge that moved until it stands. A jog whose order reached the
+// controller has its stop owed, and every stop owed goes again on the next connection.
 void noteLineLost(ProgramState& state);
 
-// The stops of the jogs that run, to go ahead of the disconnect request.
-std::vector<Datagram> stopsBeforeDisconnect(const ProgramState& state);
-// The stops of the jogs that the controller was told to start and never told to end.
-std::vector<Datagram> owedStops(const ProgramState& state);
-// Both of the above, each stop once: what a window that closes must send.
-std::vector<Datagram> stopsBeforeClosing(const ProgramState& state);
-// The stops that wait to leave, and the one that left but that nothing has shown to have arrived, each once.
-// Before a disconnect or a close nobody follows the bridge to find out that the line lost one.
-std::vector<Datagram> unconfirmedStops(const ProgramState& state);
+// Each stop owed, once, in the order of their first press: what a new connection sends first.
+std::vector<Datagram> stopsOwed(const ProgramState& state);
+// Before a disconnect or a close nobody is left to follow the bridge and find out that the line lost a
+// stop, so each owed stop goes twice in all: these copies make it so, counting those that wait and a send
+// that left and has yet to be judged.
+std::vector<Datagram> stopCopiesBeforeLineEnds(const ProgramState& state);
 
 } // namespace vek

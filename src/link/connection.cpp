@@ -51,11 +51,10 @@ void requestConnect(WinHoofd& window) {
 }
 
 // The port stays open until the controller has answered. From now on nothing but a stop is queued, and
-// what still waits to leave would reach a controller that is about to hang up: it goes, where it must, on
-// the next connection, and the request to end this one finds its room.
+// what still waits to leave goes, where it must, on the next connection, so that the request to end this
+// one finds its room.
 void requestDisconnect(WinHoofd& window) {
-    dropQueued(window.state, [](const Datagram& datagram) { return !isStopOrder(datagram); });
-    window.stopJogsBeforeDisconnect();
+    window.stopAllBeforeLineEnds();
     window.queueDatagram(Command::Disconnect);
     offerPortChoice(window, true);
     window.TabPanel1().setEnabled(false);
@@ -112,11 +111,9 @@ void WinHoofd::comPortListUpdater_Action(Timer&) {
 void WinHoofd::closeEvent(QCloseEvent* event) {
     if (!state.closing && comSerial().isOpen()) {
         state.closing = true;
-        // Only the stops are still worth sending, and they shouldn't wait behind anything else.
-        dropQueued(state, [](const Datagram& datagram) { return !isStopOrder(datagram); });
-        stopJogsBeforeClosing();
-        // Ends a press that is held, with its stop.
+        // Ends a press that is held with its own stop, before the stops are counted.
         centralWidget()->setEnabled(false);
+        stopAllBeforeLineEnds();
         closingDeadline_->start(longestClosingWait);
     }
     if (state.closing && state.outBufferTeller > 0 && !closingWaitOver_) {

@@ -58,13 +58,14 @@ bool& servesEarlierJog(ProgramState& state, const Datagram& stop) {
 }
 
 // Whether a stop of this kind would end a jog that runs already: one whose order reached the controller
-// and whose stop doesn't wait ahead, one that the controller reported, or one whose stop left but was not
-// yet seen to arrive. Asked as a start is queued, before it counts as the newer motion.
+// and whose stop doesn't wait ahead, one that the controller reported, or one whose stop is owed until the
+// bridge is seen standing. Asked as a start is queued, before it counts as the newer motion.
 bool earlierJogNeeds(const ProgramState& state, const Datagram& stop) {
     const BridgeMotion& bridge = state.bridge;
     const bool delivered =
         stop == jogStop ? bridge.jogDelivered || bridge.jogReported : bridge.keyJogDelivered;
-    const bool unconfirmed = bridge.stopCheck && bridge.stopCheck->stop == stop;
+    const bool unconfirmed =
+        std::ranges::any_of(bridge.owedStops, [&](const OwedStop& owed) { return owed.stop == stop; });
     return (delivered && !queued(state, stop)) || unconfirmed;
 }
 
@@ -152,10 +153,11 @@ void WinHoofd::checkWaits() {
     if (!takesOrders(state)) {
         return;
     }
-    const StopDue stop = takeStopDue(state, services().clock.now());
-    if (stop.again) {
-        queueDatagram(*stop.again);
-    } else if (stop.gaveUp) {
+    const StopsDue stops = takeStopsDue(state, services().clock.now());
+    for (const Datagram& stop : stops.again) {
+        queueDatagram(stop);
+    }
+    if (stops.gaveUp) {
         showMessage(doesNotStopText.in(state.Taal));
     }
     if (state.waits.empty()) {

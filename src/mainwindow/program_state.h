@@ -43,13 +43,22 @@ struct Reading {
     std::chrono::microseconds at{};
 };
 
-// A stop that has left, until the controller's word or the positions show that it arrived. The line has no
-// acknowledgement, so a stop that it lost is sent again while the bridge is still seen moving.
-struct StopCheck {
+// The motions that a stop is told apart by: a newer motion of a stop's own kind ends what that stop owed.
+enum class MotionKind { ButtonJog, KeyJog, Turn };
+
+// A stop that the program owes the controller, from the moment that it is queued until the positions show
+// the bridge standing after it left. The line confirms nothing, and the controller's word may be a copy or
+// a stray, so only the positions tell. A stop that the line seems to have lost goes again while the bridge
+// doesn't slow; one that a connection's end cut off goes first on the next connection.
+struct OwedStop {
     Datagram stop;
-    std::optional<std::chrono::microseconds> sentAt; // nothing while its resend waits to leave
+    std::optional<std::chrono::microseconds> sentAt; // when it last reached an open port, on this connection
     int resends = 0;
     std::optional<double> speedAfter; // counts a second, the first measured once it had left
+    bool gaveUp = false; // the user has been told that it doesn't stop the bridge; it is still owed
+    // Newer motions that run, of any kind: a resend now would stop what the user holds, so it waits until
+    // they have ended.
+    std::vector<MotionKind> heldBy;
 };
 
 // A turn or move that the program said never set off: it may do so yet, as late as the longest delays that
@@ -100,7 +109,7 @@ struct BridgeMotion {
     bool seenMoving = false; // since the last jog, turn or move left
     std::optional<GivenUpMotion> givenUp;
     int pollsUnanswered = 0; // polls since the last position answer
-    std::optional<StopCheck> stopCheck;
+    std::vector<OwedStop> owedStops; // in the order of their first press
     // A connection ended while the bridge moved: it may still run as the next one starts.
     bool movedAtLineLoss = false;
 };

@@ -131,10 +131,10 @@ public:
     void endOrdersBeforeStop();
     // A key held now, at a stop or as a connection starts, starts no jog until it has been let go.
     void awaitKeyRelease();
-    // For the link, which ends connections and closes the window.
-    void stopJogsBeforeDisconnect();
+    // For the link, which ends connections and closes the window. A disconnect and a close stop
+    // everything alike, as a stop's press does, and each stop owed goes twice.
+    void stopAllBeforeLineEnds();
     void sendOwedStops();
-    void stopJogsBeforeClosing();
 
     // exits/jog.cpp
     // The jog bar can be used while the connection takes orders, the panel switch offers it, and no move

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 namespace vek::test {
 namespace {
@@ -76,33 +77,92 @@ TEST(Simulator, KnowsTheJogThatRuns) {
     EXPECT_EQ(describeFrames(controller.line.takeOutput()), "32[0,0]");
 }
 
-// A coasting bridge runs on after a stop, ever slower, so that a position asked at once is short of its
-// rest; one that doesn't coast stands where it was stopped.
-TEST(Simulator, CoastsAfterAStopOnlyWhenToldTo) {
-    for (const auto coasting : {0ms, 250ms}) {
+// A bridge brakes along the ramp that the memory holds, ever slower, so that a position asked at once is
+// short of its rest; a quick, exact one stands where it was stopped.
+TEST(Simulator, BrakesAlongItsRamp) {
+    for (const int ramp : {0, 15, 40}) {
         sim::Controller controller;
-        controller.bridge.coasting = coasting;
+        if (ramp == 0) {
+            controller.beQuickAndExact();
+        } else {
+            controller.memory.motorSettings = {20, 80, ramp, 0, ramp, 50, 5, 10};
+        }
         controller.receive(frameOf(32, {3, 1}));
         controller.advance(1s);
         controller.receive(frameOf(32, {0, 0}));
         EXPECT_FALSE(controller.jog());
         const int stoppedAt = controller.bridge.position();
         std::vector<int> ways;
-        for (int slice = 0; slice < 10; ++slice) {
+        for (int slice = 0; slice < 60 && controller.bridge.moving(); ++slice) {
             const int before = controller.bridge.position();
             controller.advance(50ms);
             ways.push_back(sim::distanceRight(before, controller.bridge.position()));
         }
         const int runOn = sim::distanceRight(stoppedAt, controller.bridge.position());
-        EXPECT_FALSE(controller.bridge.moving());
-        if (coasting == 0ms) {
-            EXPECT_EQ(runOn, 0);
-        } else {
-            EXPECT_GE(runOn, 150);
-            EXPECT_LE(runOn, 250);
-            EXPECT_TRUE(std::ranges::is_sorted(ways, std::greater{})) << testing::PrintToString(ways);
-            EXPECT_GT(ways[0], ways[3]);
+        EXPECT_FALSE(controller.bridge.moving()) << ramp;
+        // From the jog's 1500 positions a second down to the minimum of 600, then at once to a standstill.
+        const double acceleration = (2400.0 * 2400 - 600 * 600) / (2 * ramp * fullTurn / 360.0);
+        const double expected = ramp == 0 ? 0 : (1500.0 * 1500 - 600 * 600) / (2 * acceleration);
+        EXPECT_NEAR(runOn, expected, 2 + expected / 50) << ramp;
+        EXPECT_TRUE(std::ranges::is_sorted(ways, std::greater{})) << testing::PrintToString(ways);
+    }
+}
+
+// A turn sets off once the start and bell delays of its memory are over, or once the time that the
+// controller's own fault names is; a jog sets off at once; a write changes the delays from then on and a
+// factory reset brings back the factory's.
+TEST(Simulator, SetsOffAfterItsDelays) {
+    const auto setsOffAfter = [](sim::Controller& controller, const Bytes& order) {
+        controller.line.takeOutput();
+        const Position from = controller.bridge.position();
+        controller.receive(order);
+        std::chrono::milliseconds waited{};
+        for (; waited < 40s && controller.bridge.position() == from; waited += 100ms) {
+            controller.advance(100ms);
         }
+        controller.receive(frameOf(8, {0}));
+        controller.advance(3s);
+        return waited;
+    };
+    sim::Controller controller;
+    controller.memory.delaySettings = {30, 20, 30, 5, 0, 1};
+    EXPECT_EQ(setsOffAfter(controller, frameOf(5, {1, 13})), 5s);
+    EXPECT_EQ(setsOffAfter(controller, frameOf(36, {20, 0, 0})), 5s);
+    EXPECT_EQ(setsOffAfter(controller, frameOf(32, {2, 1})), 100ms) << "the first step";
+    controller.receive(frameOf(52, {127, 127, 30, 5, 0, 1}));
+    EXPECT_EQ(setsOffAfter(controller, frameOf(5, {1, 3})), 25400ms);
+    controller.receive(frameOf(53, {1}));
+    EXPECT_EQ(setsOffAfter(controller, frameOf(5, {1, 13})), 3s) << "the factory's 1 s and 2 s";
+    controller.setsOffAfter = 7s;
+    EXPECT_EQ(setsOffAfter(controller, frameOf(5, {1, 13})), 7s);
+    controller.receive(frameOf(5, {1, 3}));
+    controller.receive(frameOf(8, {}));
+    EXPECT_EQ(setsOffAfter(controller, {}), 7s) << "its fault keeps it deaf to a stop until then";
+    // A stop before it sets off ends the turn.
+    controller.setsOffAfter.reset();
+    const Position standing = controller.bridge.position();
+    controller.receive(frameOf(5, {1, 13}));
+    controller.advance(1s);
+    controller.receive(frameOf(8, {}));
+    controller.advance(10s);
+    EXPECT_EQ(controller.bridge.position(), standing);
+    EXPECT_FALSE(controller.turns());
+}
+
+// Each position that it reports lies up to its noise from the bridge, and none at all for an exact one.
+TEST(Simulator, ReadsACountOrTwoApart) {
+    for (const int noise : {0, 1, 2}) {
+        sim::Controller controller;
+        controller.noise = noise;
+        std::set<int> offsets;
+        for (int answer = 0; answer < 20; ++answer) {
+            controller.receive(frameOf(30));
+            const Bytes frame = controller.line.takeOutput();
+            const ValueTriple reported{frame[3], frame[4], frame[5]};
+            offsets.insert(reported.value() - controller.bridge.position());
+        }
+        EXPECT_EQ(*offsets.begin(), -noise);
+        EXPECT_EQ(*offsets.rbegin(), noise);
     }
 }
 

@@ -38,13 +38,17 @@ void WindowTest::openWindow(const Services& services) {
 void WindowTest::run(Milliseconds time) {
     for (; time > 0ms; time -= step) {
         clock.advance(std::min(time, step));
-        const Bytes written = std::exchange(serial.written, {});
-        sent_.insert(sent_.end(), written.begin(), written.end());
         controller.advance(step);
-        if (controllerAttached && serial.isOpen()) {
-            controller.receive(written);
-            serial.deliver(controller.line.takeOutput());
-        }
+        deliverWritten();
+    }
+}
+
+void WindowTest::deliverWritten() {
+    const Bytes written = std::exchange(serial.written, {});
+    sent_.insert(sent_.end(), written.begin(), written.end());
+    if (controllerAttached && serial.isOpen()) {
+        controller.receive(written);
+        serial.deliver(controller.line.takeOutput());
     }
 }
 

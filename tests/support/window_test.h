@@ -31,6 +31,9 @@ protected:
     ProgramState& state() { return window->state; }
 
     void run(Milliseconds time);
+    // What the program wrote since the last step reaches the line, and the simulated controller answers,
+    // without time passing.
+    void deliverWritten();
     // Fails the test after two minutes of the manual clock.
     void runUntil(const std::function<bool()>& condition);
     // Until the queue is empty and the simulated controller has nothing more to do or say.

@@ -132,7 +132,13 @@ TEST_F(Frames, EachCommandLeavesWithTheBytesThatTheControllerReads) {
              window->vekPbStop_Action(window->vekPbStop());
          },
          {{193, 8, 0, 73}}},
-        {"an arrow key right", [&] { key(Qt::Key_Right, true); }, {{193, 30, 2, 1, 1, 93}}},
+        // The bridge is seen standing after the stop, which is then owed no more.
+        {"an arrow key right",
+         [&] {
+             bridgeStandsAt(1000);
+             key(Qt::Key_Right, true);
+         },
+         {{193, 30, 2, 1, 1, 93}}},
         {"its release", [&] { key(Qt::Key_Right, false); }, {{193, 30, 2, 0, 0, 93}}},
         {"an arrow key left",
          [&] {

@@ -298,7 +298,7 @@ TEST_F(Jog, DisconnectingStopsAButtonJogThatRunsFirst) {
         {">> after <<", [&] { click(window->VekPushBInstel3()), click(window->VekPushBInstel1()); },
          "32[0,0] 32[0,0] 2[]"},
         {">>> and a key", [&] { click(window->VekPushBInstel2()), key(Qt::Key_Right, true); },
-         "32[0,0] 30[0,0] 32[0,0] 30[0,0] 2[]"},
+         "30[0,0] 32[0,0] 30[0,0] 32[0,0] 2[]"},
         // A stop that nothing has shown to have arrived goes again, since nobody follows the bridge after it.
         {"stopped by Stop", [&] { click(window->VekPushBInstel1()), click(window->VekPushBInstelStop()); },
          "32[0,0] 2[]"},
@@ -331,6 +331,8 @@ TEST_F(Jog, DisconnectingStopsAButtonJogThatRunsFirst) {
         {"< let go", [&] { holdAndLetGo(window->VekPushBInstel4()); }, "32[0,0] 2[]"},
     };
     for (const auto& [what, jog, beforeDisconnect] : cases) {
+        // The stops that one case leaves owed would go first on the next one's connection.
+        openWindow(services());
         connectToJog();
         jog();
         sent();

@@ -320,6 +320,252 @@ TEST_F(KeptOrders, AStopThatTheLineLostGoesAgain) {
     }
 }
 
+// A stop that the program gave up on, after its last resend, is owed still: until the positions show the
+// bridge standing, it goes twice before a disconnect or a close, and first on the next connection.
+TEST_F(KeptOrders, AStopGivenUpOnIsOwedUntilTheBridgeStands) {
+    const struct {
+        const char* what;
+        Datagram stop;
+        std::function<void()> press;
+    } stops[] = {
+        {"the jog bar's Stop", jogStop, [&] { click(window->VekPushBInstelStop()); }},
+        {"the panel's Noodstop", {Command::StopOrder, {StopKind::Emergency}},
+         [&] { click(window->vekPbNoodstop()); }},
+    };
+    const struct {
+        const char* what;
+        std::function<std::string()> end; // the frames that went, from the first that counts
+        int sends;                         // copies of the stop among them
+    } ends[] = {
+        {"Disconnect",
+         [&] {
+             click(window->comPBStart());
+             playUntil([&] { return !state().KWPopen; });
+             const std::string frames = describeFrames(takeSent());
+             return frames.substr(0, frames.find("2[]") + 3);
+         },
+         2},
+        {"quitting",
+         [&] {
+             window->close();
+             runUntil([&] { return !window->isVisible(); });
+             return describeFrames(takeSent());
+         },
+         2},
+        {"the cable pulled, then Verbinden",
+         [&] {
+             serial.unplug();
+             dismissMessages();
+             run(2s);
+             takeSent();
+             click(window->comPBStart());
+             run(300ms);
+             return describeFrames(takeSent());
+         },
+         1},
+    };
+    for (const auto& [stopWhat, stop, press] : stops) {
+        for (const auto& [endWhat, end, sends] : ends) {
+            SCOPED_TRACE(testing::Message() << stopWhat << ", then " << endWhat);
+            openWindow(services());
+            controller = {};
+            connectReady();
+            start();
+            click(window->VekPushBInstel2());
+            playUntil([&] { return controller.jog().has_value(); });
+            controller.line.loseRequest(stop, mostStopResends + 1);
+            press();
+            playUntil([&] { return QApplication::activeModalWidget() != nullptr; });
+            EXPECT_EQ(dismissMessages(), QStringList{"De VEk stopt de brug niet: ze draait nog."});
+            ASSERT_TRUE(controller.jog().has_value());
+            takeSent();
+            const std::string frames = end();
+            const std::string stopFrame = describeFrames(frame(stop));
+            EXPECT_EQ(std::ranges::count(words(frames), stopFrame), sends) << frames;
+            if (sends == 1) {
+                EXPECT_THAT(frames, testing::StartsWith("1[] " + stopFrame)) << "right behind the connect request";
+            }
+            run(500ms);
+            EXPECT_FALSE(controller.jog().has_value()) << "the bridge stands";
+        }
+    }
+}
+
+// A stop that found the port closed, or waited in the queue as the line ended, goes right behind the
+// connect request of the next connection, as it was pressed; a second emergency stop never does.
+TEST_F(KeptOrders, AStopThatTheLineEndedBeforeItLeftGoesOnTheNextConnection) {
+    const struct {
+        const char* what;
+        std::function<void()> startMoving, press;
+        const char* first; // what goes right behind the connect request
+    } cases[] = {
+        {"the panel's Noodstop during a slow turn",
+         [&] {
+             window->vekSlDoel().setValue(13);
+             click(window->vekPbStart());
+             playUntil([&] { return controller.turns(); });
+         },
+         [&] { click(window->vekPbNoodstop()); }, "8[1]"},
+        {"the plain stop during a slow turn",
+         [&] {
+             window->vekSlDoel().setValue(13);
+             click(window->vekPbStart());
+             playUntil([&] { return controller.turns(); });
+         },
+         [&] { window->vekPbStop_Action(window->vekPbStop()); }, "8[]"},
+        {"the jog bar's Stop",
+         [&] {
+             start();
+             click(window->VekPushBInstel2());
+             playUntil([&] { return controller.jog().has_value(); });
+         },
+         [&] { click(window->VekPushBInstelStop()); }, "32[0,0]"},
+        {"an arrow key let go of",
+         [&] {
+             key(Qt::Key_Left, true);
+             playUntil([&] { return controller.jog().has_value(); });
+         },
+         [&] {
+             key(Qt::Key_Left, false);
+             window->TimerToets_Action(window->TimerToets());
+         },
+         "30[0,0]"},
+    };
+    for (const bool queued : {true, false}) {
+        for (const auto& [what, startMoving, press, first] : cases) {
+            SCOPED_TRACE(testing::Message() << what << (queued ? ", still queued" : ", on a closed port"));
+            openWindow(services());
+            controller = {};
+            controller.memory.motorSettings = {20, 10, 15, 0, 15, 50, 5, 10};
+            connectReady();
+            startMoving();
+            if (queued) {
+                fillQueue();
+            }
+            takeSent();
+            press();
+            serial.unplug();
+            dismissMessages();
+            run(2s);
+            EXPECT_EQ(describeFrames(takeSent()), "") << "nothing reached the controller";
+            connect();
+            run(6s);
+            const std::string frames = describeFrames(takeSent());
+            EXPECT_THAT(frames, testing::StartsWith(std::string("1[] ") + first + " "));
+            EXPECT_FALSE(controller.bridge.moving());
+        }
+    }
+    // The second press of an emergency stop while one is in force is the user's, on its connection.
+    openWindow(services());
+    controller = {};
+    connectReady();
+    controller.line.send({Command::TurnStatus, {TurntableStatus::EmergencyStop, 1}});
+    run(100ms);
+    takeSent();
+    click(window->vekPbNoodstop());
+    ASSERT_EQ(describeFrames(frame(state().outData[0])), "8[3]");
+    serial.unplug();
+    dismissMessages();
+    run(2s);
+    connect();
+    EXPECT_THAT(framesDuring(3s), Not(HasSubstr("8[")));
+}
+
+// The controller's word that a stop arrived may be a copy or a stray: only the positions end a stop.
+TEST_F(KeptOrders, AStopIsEndedByNoWordOfTheControllersWhileTheBridgeMoves) {
+    const struct {
+        const char* what;
+        Datagram stop;
+        std::function<void()> startMoving, press;
+        Datagram word;
+    } cases[] = {
+        {"the panel's Noodstop and a status of emergency stop",
+         {Command::StopOrder, {StopKind::Emergency}},
+         [&] {
+             start();
+             click(window->VekPushBInstel2());
+             playUntil([&] { return controller.jog().has_value(); });
+         },
+         [&] { click(window->vekPbNoodstop()); },
+         {Command::TurnStatus, {TurntableStatus::EmergencyStop, 1}}},
+        {"the jog bar's Stop and a move's end", jogStop,
+         [&] {
+             start();
+             click(window->VekPushBInstel2());
+             playUntil([&] { return controller.jog().has_value(); });
+         },
+         [&] { click(window->VekPushBInstelStop()); }, {Command::TurnToPosition, {MoveState::Stopped}}},
+        {"the jog bar's Stop and its answer", jogStop,
+         [&] {
+             start();
+             click(window->VekPushBInstel2());
+             playUntil([&] { return controller.jog().has_value(); });
+         },
+         [&] { click(window->VekPushBInstelStop()); }, jogStop},
+    };
+    for (const auto& [what, stop, startMoving, press, word] : cases) {
+        SCOPED_TRACE(what);
+        openWindow(services());
+        controller = {};
+        connectReady();
+        startMoving();
+        controller.line.loseRequest(stop);
+        takeSent();
+        press();
+        run(200ms);
+        controller.line.send(word);
+        const std::string frames = framesDuring(3s);
+        EXPECT_EQ(std::ranges::count(words(frames), describeFrames(frame(stop))), 1) << frames;
+        EXPECT_FALSE(controller.jog().has_value()) << "the bridge stands";
+    }
+}
+
+// A resend never stops what the user started after the stop, but only a newer motion of the stop's own
+// kind ends it: after one of another kind has had its own stop, the lost stop goes again.
+TEST_F(KeptOrders, ANewerMotionOfAnotherKindHoldsALostStopBack) {
+    const struct {
+        const char* what;
+        Datagram stop;
+        std::function<void()> startMoving, press, other, otherStop;
+        const char* otherStopFrame;
+    } cases[] = {
+        {"the jog bar's Stop, then an arrow key", jogStop,
+         [&] {
+             start();
+             click(window->VekPushBInstel2());
+             playUntil([&] { return controller.jog().has_value(); });
+         },
+         [&] { click(window->VekPushBInstelStop()); }, [&] { key(Qt::Key_Right, true); },
+         [&] { key(Qt::Key_Right, false); }, "30[0,0]"},
+        {"an arrow key let go of, then the jog bar", keyJogStop,
+         [&] {
+             start();
+             key(Qt::Key_Left, true);
+             playUntil([&] { return controller.jog().has_value(); });
+         },
+         [&] { key(Qt::Key_Left, false); }, [&] { click(window->VekPushBInstel1()); },
+         [&] { click(window->VekPushBInstelStop()); }, "32[0,0]"},
+    };
+    for (const auto& [what, stop, startMoving, press, other, otherStop, otherStopFrame] : cases) {
+        SCOPED_TRACE(what);
+        openWindow(services());
+        controller = {};
+        connectReady();
+        startMoving();
+        controller.line.loseRequest(stop);
+        takeSent();
+        press();
+        run(300ms);
+        other();
+        const std::string stopFrame = describeFrames(frame(stop));
+        EXPECT_THAT(framesDuring(2s), Not(HasSubstr(stopFrame))) << "while the other motion runs";
+        otherStop();
+        const std::string frames = framesDuring(3s);
+        EXPECT_THAT(after(frames, otherStopFrame), HasSubstr(stopFrame)) << frames;
+        EXPECT_FALSE(controller.jog().has_value());
+    }
+}
+
 // A resend never stops what the user started after the stop.
 TEST_F(KeptOrders, ANewerJogEndsTheResendsOfAStop) {
     connectReady();

@@ -59,6 +59,9 @@ constexpr int clearance = 60;
 constexpr Milliseconds settledLine = 500ms;
 // A stop that the line lost goes again a second apart, three times; a coasting bridge then stands.
 constexpr Milliseconds longestStop = 6s;
+// What the program says when it has given up on a stop, in each language.
+constexpr std::array doesNotStop{"De VEk stopt de brug niet", "The VEk does not stop the bridge",
+                                 "Der VEk hält die Brücke nicht an"};
 // A user who waits looks again this often, and gives up after the longest wait.
 constexpr Milliseconds waitStep = 100ms;
 constexpr Milliseconds longestWait = 1min;
@@ -145,16 +148,17 @@ protected:
         serial.writeTimes.clear();
         framesTimed = 0;
         controller = {};
-        // A heavy bridge that runs on after each stop, so that the read-outs just after one fall short.
-        controller.bridge.coasting = below(2) == 0 ? 250ms : 0ms;
+        drawController();
         controller.beforeServing = [this](const Datagram& request) {
-            if (const auto jog = controller.jog(); jog && request.command == Command::Disconnect) {
-                ADD_FAILURE() << "the bridge still jogs at " << describe(*jog) << " when 2[] arrives";
+            if (request.command == Command::Disconnect) {
+                seeStoppedBeforeLineEnds("when 2[] arrives");
             }
             seeServed(request);
         };
         watch = {.uploadedStates = {}, .writtenByDone = {}, .counts = watch.counts};
         stoppedAt.reset();
+        givenUpSaid = false;
+        lossPendingAtEnd = false;
         silenceLeft.reset();
         turnCutOff = false;
         lastBox = nullptr;
@@ -181,6 +185,9 @@ protected:
         sinceMessage = longestWait;
         restFor = {};
         turnClaimedAt.reset();
+        offeredAgain.reset();
+        lastMotionFrame.clear();
+        greenTaughtBefore = changeGreenBefore = false;
         restPolls = 0;
         startOwed = {};
         settingsOwed = {};
@@ -189,6 +196,30 @@ protected:
         writesToBeSaid.clear();
         writesOwedSince.reset();
         keyJogHeldAtTick = false;
+    }
+
+    // A controller as it may be: delays, ramp, speeds and noise within what the sliders allow, the delays
+    // short more often than not. Now and then one whose fault sets a turn off later than any delays.
+    void drawController() {
+        const auto delay = [&] { return below(5) == 0 ? below(128) : below(10); };
+        // A slow bridge takes half a minute for half a turn, which a run can't wait out often.
+        const int maximum = below(5) == 0 ? 10 + below(91) : 60 + below(41);
+        const int minimum = below(maximum + 1);
+        const int ramp = 10 + below(31);
+        controller.memory.motorSettings = {minimum, maximum,    ramp,      0,
+                                           ramp,    below(101), below(21), 1 + below(20)};
+        controller.memory.delaySettings = {delay(), delay(), below(128), below(128), 0, 1};
+        controller.noise = below(3);
+        // Later than the delays and the program's margin, but while it still watches for the turn.
+        const int delays = (controller.memory.delaySettings.byte(1).value_or(0) +
+                            controller.memory.delaySettings.byte(2).value_or(0)) /
+                           10;
+        if (below(10) == 0 && delays < 20) {
+            controller.setsOffAfter = 1s * (delays + 6 + below(24 - delays));
+        }
+        remember("(controller " + describe({Command::MotorSettings, controller.memory.motorSettings}) + " " +
+                 describe({Command::DelaySettings, controller.memory.delaySettings}) + ", noise " +
+                 std::to_string(controller.noise) + ")");
     }
 
     void step() {
@@ -261,7 +292,7 @@ private:
             << ", stands " << readingsStand(bridge) << ", unanswered " << bridge.pollsUnanswered << ", key "
             << state().toetsIngedrukt << "/" << bridge.keyJogEnded << ", ended " << bridge.jogEnded
             << ", turn " << bridge.turn << ", move " << bridge.move << ", following "
-            << bridge.settling.has_value() << ", stop checked " << bridge.stopCheck.has_value()
+            << bridge.settling.has_value() << ", stops owed " << bridge.owedStops.size()
             << "; controller at " << controller.bridge.position()
             << (controller.bridge.moving() ? ", moving" : "") << (controller.line.silent() ? ", silent" : "")
             << (serial.isOpen() ? "" : ", port closed") << ", waits " << state().waits.size()
@@ -452,6 +483,8 @@ private:
         // the controller may never set it off.
         if (frame.starts_with("5[") || frame.starts_with("36[")) {
             claimTurnStart();
+            lastMotionFrame = frame;
+            offeredAgain.reset();
         }
         // Every stop that leaves must bring the bridge to rest, whoever sent it, unless a motion follows.
         const bool stop = frame == "32[0,0]" || frame == "30[0,0]" || frame == "8[1]";
@@ -497,6 +530,7 @@ private:
             return;
         }
         seeStopHeld();
+        seeSideStored();
         seePollingAtRest(frames);
         // After a teach run's Done the upload comes first, and then the read.
         const bool upload = uploading(state());
@@ -511,6 +545,42 @@ private:
         // turn was cut off may show the bridge where it was then: its user jogs, or cancels.
         turnCutOff = state().wijzigenAfritFlag && (turnCutOff || (controller.turns() && !state().KWPopen));
         owe(stepOwed, turnClaimed() || turnCutOff ? nullptr : stepButton(), longestStall);
+    }
+
+    // What the program says of the bridge must hold of the controller's: a stop is said lost only while the
+    // bridge runs on under power, not while it brakes or stands, and a turn is said never made only once
+    // the controller's delays are over.
+    void seeMessage(const QString& text) {
+        if (text == "De VEk stopt de brug niet: ze draait nog.") {
+            EXPECT_TRUE(controller.jog() || (controller.turns() && !controller.bridge.braking()))
+                << "the stop is said lost while the bridge "
+                << (controller.bridge.moving() ? "brakes" : "stands") << history();
+        } else if (text == "De VEk heeft de brug niet gedraaid.") {
+            EXPECT_FALSE(controller.waitsToSetOff() && !controller.setsOffAfter)
+                << "the turn is said never made while the controller waits out its delays" << history();
+            offeredAgain = OfferedAgain{.order = lastMotionFrame};
+        }
+    }
+
+    // A green side measured after a late turn or move carried the bridge away from where the step was
+    // offered again is the other side's, or of no side at all.
+    void seeSideStored() {
+        const ProgramState& now = state();
+        const int greens = now.instelAfrit.at(now.instellenAfritTeller).green.taught() ? 1 : 0;
+        const bool changeGreen = now.wijzigenAfritFlag && now.wijzigenAfritZijde == ChangeSide::Red;
+        const bool greenStored = (greens > 0 && !greenTaughtBefore) || (changeGreen && !changeGreenBefore);
+        greenTaughtBefore = greens > 0;
+        changeGreenBefore = changeGreen;
+        if (!offeredAgain) {
+            return;
+        }
+        const std::string& order = offeredAgain->order;
+        const bool away =
+            order.starts_with("36[") || (order.starts_with("5[1,") && std::stoi(order.substr(4)) > slotCount);
+        offeredAgain->carriedAway |= away && controller.turns() && controller.bridge.moving();
+        EXPECT_FALSE(greenStored && offeredAgain->carriedAway)
+            << "a green side is stored at " << controller.bridge.position() << " after " << order
+            << " set off late" << history();
     }
 
     // A box opened by what the user did, or by what the run put on the line, is none of a silence's.
@@ -541,6 +611,9 @@ private:
             lastBox = box;
             bytesAtBox = serial.bytesDelivered;
             portChangesAtBox = serial.portChanges;
+            if (message != nullptr) {
+                seeMessage(message->text());
+            }
         }
         if (controller.line.silent()) {
             silencedConnection = serial.portChanges;
@@ -568,7 +641,8 @@ private:
         const int polls = polling ? static_cast<int>(std::ranges::count(frames, "30[]")) : 0;
         // Counted in requests rather than time, since a busy queue holds each of them up.
         // The run disturbs the line between ticks, so a rest that starts again has lasted one tick.
-        restPolls = (rested > tick ? restPolls : 0) + (rested > 0ms ? polls : 0);
+        // A turn that may still set off is polled for as long as it may, so only the polls after count.
+        restPolls = (rested > tick && !turnClaimed() ? restPolls : 0) + (rested > 0ms ? polls : 0);
         if (restPolls > longestRest / pollPeriod && !turnClaimed()) {
             ADD_FAILURE() << "the position was asked " << restPolls << " times in " << rested.count()
                           << " ms after the bridge came to rest, with nothing running and a quiet line"
@@ -796,8 +870,8 @@ private:
         const auto queue = std::span(state().outData).first(state().outBufferTeller);
         const bool stopQueued = std::ranges::find(queue, jogStop) != queue.end();
         const auto jog = controller.jog();
-        // A stop that the line lost goes again within some seconds.
-        const bool stopResent = lastJogStopAt && clock.now() - *lastJogStopAt < longestStop;
+        // A stop that the line lost goes again within some seconds, unless the line lost each send of it.
+        const bool stopResent = (lastJogStopAt && clock.now() - *lastJogStopAt < longestStop) || givenUpSaid;
         if (jog && jog->command == Command::JogOrder && barOff && heard && !stopQueued && held == nullptr &&
             !stopResent) {
             ADD_FAILURE() << "the bridge still jogs at " << describe(*jog) << " with its Stop out of sight";
@@ -841,9 +915,15 @@ private:
         const int kind = below(5);
         if (kind == 4) {
             // One of the program's own stops never reaches the controller.
+            // Now and then each of its sends on a connection, so that the program gives up on it.
             if (!controller.line.losesRequests()) {
-                controller.line.loseRequest(pick(
-                    std::array{jogStop, keyJogStop, Datagram{Command::StopOrder, {StopKind::Emergency}}}));
+                if (controller.jog() && rare() % 2 == 0) {
+                    stopGivenUpOn();
+                    return;
+                }
+                controller.line.loseRequest(
+                    pick(std::array{jogStop, keyJogStop, Datagram{Command::StopOrder, {StopKind::Emergency}}}),
+                    rare() % 3 == 0 ? mostStopResends + 1 : 1);
             }
         } else if (kind == 0) {
             controller.endJog();
@@ -852,6 +932,40 @@ private:
         } else {
             controller.line.delay = 10ms * (1 + below(100));
             controller.line.inject(pick(std::array{sim::Fault::Repeat, sim::Fault::Delay}), jogStop);
+        }
+    }
+
+    // The line loses each send of the stop of the jog that runs; the user watches the program give up, and
+    // then disconnects, quits or pulls the cable. The stop is owed still, and must go.
+    void stopGivenUpOn() {
+        const bool keyJog = controller.jog()->command == Command::Position;
+        const bool emergency = !keyJog && rare() % 2 == 0;
+        QAbstractButton& stopButton = emergency ? static_cast<QAbstractButton&>(window->vekPbNoodstop())
+                                                : window->VekPushBInstelStop();
+        if (keyJog ? keysHeld.empty() : !usable(stopButton)) {
+            return;
+        }
+        remember("(each send of the stop lost)");
+        controller.line.loseRequest(keyJog      ? keyJogStop
+                                    : emergency ? Datagram{Command::StopOrder, {StopKind::Emergency}}
+                                                : jogStop,
+                                    mostStopResends + 1);
+        if (keyJog) {
+            for (const Qt::Key key : std::set(keysHeld)) {
+                arrowKey(key, false);
+            }
+        } else {
+            clickIfUsable(stopButton);
+        }
+        pass(6s);
+        dismissMessages();
+        if (const unsigned end = rare() % 3; end == 0) {
+            clickIfUsable(window->comPBStart());
+        } else if (end == 1) {
+            quit();
+        } else {
+            quietFor = {};
+            serial.unplug();
         }
     }
 
@@ -905,6 +1019,8 @@ private:
             switchPage();
         } else if (noisePercent == 0 && below(25) == 0) {
             holdKeyAcrossTurn();
+        } else if (usable(window->PbAfritGereed()) && below(4) == 0) {
+            clickIfUsable(window->PbAfritGereed()); // a user with a few exits to teach is done soon
         } else if (below(12) == 0) {
             goOnChangingOne();
         } else if (below(20) == 0) {
@@ -956,6 +1072,7 @@ private:
         if (state().KWPopen) {
             oweWordOfWrites();
         }
+        lossPendingAtEnd = controller.line.losesRequests();
         window->close();
         for (Milliseconds waited{}; window->isVisible() && waited < longestQuit; waited += 10ms) {
             pass(10ms);
@@ -966,9 +1083,8 @@ private:
         EXPECT_TRUE(writesToBeSaid.empty()) << "a write that the close dropped was never said" << history();
         EXPECT_FALSE(window->isVisible())
             << "the window still shows " << longestQuit.count() << " ms after it was closed";
-        if (const auto jog = controller.jog(); jog && wasHeard && heard()) {
-            ADD_FAILURE() << "the bridge still jogs at " << describe(*jog) << " after the window closed"
-                          << history();
+        if (wasHeard && heard()) {
+            seeStoppedBeforeLineEnds("after the window closed");
         }
         closed = true;
     }
@@ -1056,6 +1172,11 @@ private:
         if (!button.isEnabled() || !button.isVisibleTo(button.parentWidget())) {
             return;
         }
+        // What the last press sent at once, between two ticks, left before this one.
+        deliverWritten();
+        for (const std::string& frame : readFrames(takeSent())) {
+            seeFrame(frame);
+        }
         remember("click " + button.objectName().toStdString() + (state().KWPopen ? "" : " (not connected)"));
         // The user finds it on its page first.
         if (!button.isVisible()) {
@@ -1093,6 +1214,9 @@ private:
     void seePress(const QAbstractButton& button) {
         seeConnection();
         const std::string name = button.objectName().toStdString();
+        if (&button == &window->comPBStart() && state().KWPopen) {
+            lossPendingAtEnd = controller.line.losesRequests();
+        }
         static const std::set<std::string> stops{
             "vekPbNoodstop",    "PbAfritNoodstop", "PbAfritWijzigNoodstop",  "VekPushBInstelStop",
             "PbAfritAnnuleren", "PbAfritGereed",   "PbAfritWijzigAnnuleren", "PbAfritWijzigGereed"};
@@ -1121,13 +1245,28 @@ private:
     }
 
     // A stop that the line lost goes again while the bridge is seen moving: some seconds after a stop, with
-    // nothing pressed since that moves it, the bridge stands.
+    // nothing pressed since that moves it, the bridge stands. A stop is owed across the end of a connection,
+    // so those seconds count again from when the controller is heard on the next.
     void seeStopHeld() {
-        if (!stoppedAt || !heard()) {
-            stoppedAt.reset();
+        if (!stoppedAt) {
             return;
         }
-        if (clock.now() - *stoppedAt < longestStop) {
+        if (!heard()) {
+            stoppedAt = clock.now();
+            givenUpSaid = false;
+            return;
+        }
+        if (QWidget* box = QApplication::activeModalWidget(); box != nullptr) {
+            const auto* message = qobject_cast<QMessageBox*>(box);
+            givenUpSaid |= message != nullptr && std::ranges::any_of(doesNotStop, [&](const char* text) {
+                               return message->text().startsWith(QString::fromUtf8(text));
+                           });
+        }
+        // A line that lost each of its sends leaves the program nothing but to say so, and a silent
+        // controller shows nothing of the bridge: the stop is then held to the end of the connection, and
+        // to the next one.
+        givenUpSaid |= controller.line.silent();
+        if (clock.now() - *stoppedAt < longestStop || givenUpSaid) {
             return;
         }
         stoppedAt.reset();
@@ -1135,6 +1274,19 @@ private:
         if (const auto jog = controller.jog(); jog || (stoppedAll && controller.bridge.moving())) {
             ADD_FAILURE() << "the bridge still moves " << longestStop.count() << " ms after a stop"
                           << (jog ? " at " + describe(*jog) : std::string()) << history();
+        }
+    }
+
+    // Before a disconnect or a close nobody can follow the bridge, so each jog has had its stop and each
+    // stop that is owed has gone twice, unless the line still had a stop to lose when the user ended it.
+    void seeStoppedBeforeLineEnds(const char* when) {
+        if (lossPendingAtEnd) {
+            return;
+        }
+        if (const auto jog = controller.jog()) {
+            ADD_FAILURE() << "the bridge still jogs at " << describe(*jog) << ' ' << when << history();
+        } else if (stoppedAt && stoppedAll && controller.turns()) {
+            ADD_FAILURE() << "the bridge still turns after an emergency stop " << when << history();
         }
     }
 
@@ -1171,10 +1323,22 @@ private:
         }
     }
 
+    // The step that a turn or move never made offered again, and whether the bridge set off late since.
+    struct OfferedAgain {
+        std::string order;
+        bool carriedAway = false;
+    };
+    std::optional<OfferedAgain> offeredAgain;
+    std::string lastMotionFrame;
+    bool greenTaughtBefore = false;
+    bool changeGreenBefore = false;
     bool historyShown = false;
     bool connectedBefore = false; // at the last tick
     std::optional<Microseconds> lastJogStopAt;
     bool stoppedAll = false;               // that stop was an emergency stop
+    // The program said, on this connection, that the controller doesn't stop, or the controller fell silent.
+    bool givenUpSaid = false;
+    bool lossPendingAtEnd = false; // the line had a stop still to lose at the last Disconnect or quit
     std::optional<Microseconds> stoppedAt; // the last stop pressed, while the line was heard
     std::deque<std::string> events;        // the last frames sent, clicks and strays, for history()
     std::size_t framesTimed = 0;
@@ -1224,8 +1388,8 @@ public:
 
 private:
     std::mt19937 random;
-    // The silences and the resets draw from a stream of their own, so that they leave the rest of the run
-    // as it was up to the first of them.
+    // The silences, the resets and how often a stop is lost draw from a stream of their own, so that they
+    // leave the rest of the run as it was up to the first of them.
     std::mt19937 rare;
 };
 

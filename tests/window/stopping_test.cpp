@@ -5,19 +5,17 @@
 namespace vek::test {
 namespace {
 
-// The simulated controller, whose bridge runs on a little after each stop.
+// The simulated controller, whose bridge brakes along its ramp after each stop.
 class Stopping : public TeachingTest {
 protected:
-    Stopping() {
-        controller.bridge.coasting = 250ms;
-        connectController();
-    }
+    Stopping() { connectController(); }
 
     bool jogs() const { return controller.jog().has_value(); }
 
-    // The read-outs show where the bridge came to rest.
+    // The read-outs show where the bridge came to rest, as near as the controller's readings come.
     bool shownAtRest() {
-        return !controller.bridge.moving() && state().wijzigAfritBrug == controller.bridge.position();
+        const int off = sim::distanceRight(controller.bridge.position(), state().wijzigAfritBrug);
+        return !controller.bridge.moving() && std::min(off, fullTurn - off) <= controller.noise;
     }
 
     void startFastJog() {
@@ -96,7 +94,7 @@ TEST_F(Stopping, EveryStopIsFollowedToRest) {
          [&] {
              start();
              click(window->PbAfritBewarenGroen());
-             runUntil([&] { return window->PbAfritNoodstop().isVisible(); });
+             runUntil([&] { return controller.bridge.moving(); });
              run(500ms);
          },
          [&] { click(window->PbAfritNoodstop()); }},
@@ -191,6 +189,52 @@ TEST_F(ByHand, AJogThatTheControllerEndedIsEnded) {
         EXPECT_EQ(sent(), "") << what << ": nothing is asked once the bridge stands";
         EXPECT_EQ(window->TimerBrug().mode(), Timer::Mode::Off) << what;
         EXPECT_THAT(save(window->PbAfritBewarenGroen(), 3000), testing::HasSubstr("36[")) << what;
+    }
+}
+
+// A disconnect and a close stop alike: each stop, one that waits or one that left, goes twice in all.
+TEST_F(ByHand, BeforeTheLineEndsEachStopGoesTwiceInAll) {
+    const struct {
+        const char* what;
+        std::function<void()> stop;
+        const char* frame;
+    } stops[] = {
+        {"the jog bar's Stop, still waiting", [&] { click(window->VekPushBInstelStop()); }, "32[0,0]"},
+        {"the jog bar's jog, running", [] {}, "32[0,0]"},
+        {"an arrow key let go of, its stop still waiting",
+         [&] {
+             QTest::simulateEvent(window->windowHandle(), false, Qt::Key_Left, {}, {}, false);
+             window->TimerToets_Action(window->TimerToets());
+         },
+         "30[0,0]"},
+        {"an arrow key held", [] {}, "30[0,0]"},
+    };
+    const struct {
+        const char* what;
+        std::function<void()> end;
+    } ends[] = {
+        {"Disconnect", [&] { click(window->comPBStart()); }},
+        {"quitting", [&] { window->close(), runUntil([&] { return !window->isVisible(); }); }},
+    };
+    for (const auto& [stopWhat, stop, stopFrame] : stops) {
+        for (const auto& [endWhat, end] : ends) {
+            SCOPED_TRACE(testing::Message() << stopWhat << ", then " << endWhat);
+            openWindow(services());
+            start();
+            if (std::string_view(stopFrame) == "30[0,0]") {
+                QTest::simulateEvent(window->windowHandle(), true, Qt::Key_Left, {}, {}, false);
+                run(220ms);
+            } else {
+                click(window->VekPushBInstel2());
+            }
+            sent();
+            stop();
+            end();
+            std::string frames = sent();
+            frames = frames.substr(0, frames.find("2[]"));
+            EXPECT_EQ(std::ranges::count(QString::fromStdString(frames).split(' '), QString(stopFrame)), 2)
+                << frames;
+        }
     }
 }
 
