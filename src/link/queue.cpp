@@ -17,7 +17,7 @@ Datagram takeOut(ProgramState& state, int place) {
 // A question is asked anew by its wait or the next poll, and an order with a wait of its own goes again
 // once there is room. A motion would be ended by the stop anyway, and a relay order is the user's to give
 // again; the log names either. Of several alike, one is spared, and so is one equal to the newcomer. The
-// connect and disconnect requests, the only stop of its kind, and a write or a set-up that nothing gives
+// only connect or disconnect request, the only stop of its kind, and a write or a set-up that nothing gives
 // again are never dropped; every write and set-up of the program has its wait, so a full queue always
 // holds something else.
 std::optional<int> lossOf(const ProgramState& state, const Datagram& queued, const Datagram& newcomer) {
