@@ -123,8 +123,8 @@ QString textOf(const WinHoofd& window, const Silence& silence) {
 // Gives the box its lines as they stand, unless the user has closed it.
 void amend(WinHoofd& window, Silence& silence) {
     silence.changed = false;
-    silence.closed = silence.closed || !silence.message ||
-                     !window.amendMessage(*silence.message, textOf(window, silence));
+    silence.closed =
+        silence.closed || !silence.message || !window.amendMessage(*silence.message, textOf(window, silence));
 }
 
 } // namespace

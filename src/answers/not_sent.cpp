@@ -22,7 +22,8 @@ constexpr NotSent notSent[] = {
     {Command::MotorSettings,
      {"De instellingen zijn niet verstuurd; verbind opnieuw en druk opnieuw op [Schrijf instellingen].",
       "The settings were not sent; connect again and press [Write values] again.",
-      "Die Einstellungen wurden nicht gesendet; verbinden Sie neu und drücken Sie erneut [Werte Speichern]."}},
+      "Die Einstellungen wurden nicht gesendet; verbinden Sie neu und drücken Sie erneut [Werte "
+      "Speichern]."}},
 };
 
 // Both settings go with one press.

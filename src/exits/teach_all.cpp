@@ -174,9 +174,8 @@ void WinHoofd::PbAfritGereed_Action(PushButton& button) {
     // What the run still had to give the controller would reach it among the upload's entries; but the
     // upload writes in teach mode, so a teach mode that has yet to leave goes ahead of them.
     const Datagram teachModeOn{Command::TeachMode, {TeachMode::On}};
-    const bool teachModeOwed = std::ranges::any_of(state.waits, [&](const Wait& wait) {
-        return wait.untilDelivered && wait.request == teachModeOn;
-    });
+    const bool teachModeOwed = std::ranges::any_of(
+        state.waits, [&](const Wait& wait) { return wait.untilDelivered && wait.request == teachModeOn; });
     endWaitsOf(state, Procedure::TeachAll);
     if (teachModeOwed) {
         sendOrder(teachModeOn, Procedure::TeachAll);

@@ -19,7 +19,8 @@ std::optional<int> numberOf(const Datagram& datagram) {
         return std::min(*number, lastSample);
     }
     const bool numbered = datagram.command == Command::ExitTableRead ||
-                          datagram.command == Command::FactoryReset || datagram.command == Command::ExitTableWrite;
+                          datagram.command == Command::FactoryReset ||
+                          datagram.command == Command::ExitTableWrite;
     return numbered ? number : std::nullopt;
 }
 

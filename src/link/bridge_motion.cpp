@@ -110,7 +110,8 @@ void owe(BridgeMotion& bridge, const Datagram& stop) {
 }
 
 int copiesQueued(const ProgramState& state, const Datagram& stop) {
-    return static_cast<int>(std::count(state.outData.begin(), state.outData.begin() + state.outBufferTeller, stop));
+    return static_cast<int>(
+        std::count(state.outData.begin(), state.outData.begin() + state.outBufferTeller, stop));
 }
 
 // The jog bar's jog, or one that the controller reported, has stopped, if its order reached the controller.
@@ -567,7 +568,8 @@ StopsDue takeStopsDue(ProgramState& state, std::chrono::microseconds now) {
         }
         if (owed.resends == mostStopResends) {
             owed.gaveUp = true;
-            // A jog's stop leaves a turn or move running, so a bridge that still moves then says nothing of it.
+            // A jog's stop leaves a turn or move running, so a bridge that still moves then says nothing of
+            // it.
             const bool turning = state.bridge.turn || state.bridge.move;
             due.gaveUp |= !(owed.stop.command != Command::StopOrder && turning);
             continue;
@@ -597,7 +599,8 @@ void noteLineLost(ProgramState& state) {
     }
     // What this connection sent, and what ran on it, says nothing on the next.
     for (OwedStop& owed : bridge.owedStops) {
-        owed = {.stop = owed.stop, .sentAt = {}, .resends = 0, .speedAfter = {}, .gaveUp = false, .heldBy = {}};
+        owed = {
+            .stop = owed.stop, .sentAt = {}, .resends = 0, .speedAfter = {}, .gaveUp = false, .heldBy = {}};
     }
     bridge.movedAtLineLoss = !bridgeStands(state) || !bridge.owedStops.empty();
     bridge.jogAnswersAwaited.clear();

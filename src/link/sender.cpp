@@ -50,7 +50,8 @@ const Datagram& stopOf(const Datagram& start) {
 
 bool startWaits(const ProgramState& state, const Datagram& stop) {
     const auto waiting = std::span(state.outData).first(state.outBufferTeller);
-    return std::ranges::any_of(waiting, [&](const Datagram& queued) { return startsJogStoppedBy(queued, stop); });
+    return std::ranges::any_of(waiting,
+                               [&](const Datagram& queued) { return startsJogStoppedBy(queued, stop); });
 }
 
 bool& servesEarlierJog(ProgramState& state, const Datagram& stop) {

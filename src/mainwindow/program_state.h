@@ -108,7 +108,7 @@ struct BridgeMotion {
     std::deque<Reading> readings;
     bool seenMoving = false; // since the last jog, turn or move left
     std::optional<GivenUpMotion> givenUp;
-    int pollsUnanswered = 0; // polls since the last position answer
+    int pollsUnanswered = 0;         // polls since the last position answer
     std::vector<OwedStop> owedStops; // in the order of their first press
     // A connection ended while the bridge moved: it may still run as the next one starts.
     bool movedAtLineLoss = false;
@@ -184,9 +184,9 @@ struct ProgramState {
     // need the stop that will end them, so that the stop goes though they are dropped with it.
     bool jogStopServesEarlier = false;
     bool keyStopServesEarlier = false;
-    bool bufferFlag = false;     // a frame went out since the delay settings came in
-    bool disconnecting = false;  // the disconnect request is queued, and no port opened since
-    bool closing = false;        // the window is to close once the stops that it owes have left
+    bool bufferFlag = false;    // a frame went out since the delay settings came in
+    bool disconnecting = false; // the disconnect request is queued, and no port opened since
+    bool closing = false;       // the window is to close once the stops that it owes have left
 
     // What steps wait for; a few at a time.
     std::vector<Wait> waits;

@@ -184,7 +184,9 @@ TEST_F(ChangeOne, DoneIsWrittenOnceMoreAndThenThePageInvitesANewChange) {
         {"only its green side shown, then both", {Shown{true, false}, both}, 2, {}},
         {"only its red side shown, then both", {Shown{false, true}, both}, 2, {}},
         {"never shown", {neither, neither}, 2, {"The changed exit could not be saved in the VEk."}},
-        {"never both", {Shown{true, false}, Shown{false, true}}, 2,
+        {"never both",
+         {Shown{true, false}, Shown{false, true}},
+         2,
          {"The changed exit could not be saved in the VEk."}},
     };
     std::string frames;

@@ -329,13 +329,14 @@ TEST_F(KeptOrders, AStopGivenUpOnIsOwedUntilTheBridgeStands) {
         std::function<void()> press;
     } stops[] = {
         {"the jog bar's Stop", jogStop, [&] { click(window->VekPushBInstelStop()); }},
-        {"the panel's Noodstop", {Command::StopOrder, {StopKind::Emergency}},
+        {"the panel's Noodstop",
+         {Command::StopOrder, {StopKind::Emergency}},
          [&] { click(window->vekPbNoodstop()); }},
     };
     const struct {
         const char* what;
         std::function<std::string()> end; // the frames that went, from the first that counts
-        int sends;                         // copies of the stop among them
+        int sends;                        // copies of the stop among them
     } ends[] = {
         {"Disconnect",
          [&] {
@@ -383,7 +384,8 @@ TEST_F(KeptOrders, AStopGivenUpOnIsOwedUntilTheBridgeStands) {
             const std::string stopFrame = describeFrames(frame(stop));
             EXPECT_EQ(std::ranges::count(words(frames), stopFrame), sends) << frames;
             if (sends == 1) {
-                EXPECT_THAT(frames, testing::StartsWith("1[] " + stopFrame)) << "right behind the connect request";
+                EXPECT_THAT(frames, testing::StartsWith("1[] " + stopFrame))
+                    << "right behind the connect request";
             }
             run(500ms);
             EXPECT_FALSE(controller.jog().has_value()) << "the bridge stands";
@@ -488,13 +490,15 @@ TEST_F(KeptOrders, AStopIsEndedByNoWordOfTheControllersWhileTheBridgeMoves) {
          },
          [&] { click(window->vekPbNoodstop()); },
          {Command::TurnStatus, {TurntableStatus::EmergencyStop, 1}}},
-        {"the jog bar's Stop and a move's end", jogStop,
+        {"the jog bar's Stop and a move's end",
+         jogStop,
          [&] {
              start();
              click(window->VekPushBInstel2());
              playUntil([&] { return controller.jog().has_value(); });
          },
-         [&] { click(window->VekPushBInstelStop()); }, {Command::TurnToPosition, {MoveState::Stopped}}},
+         [&] { click(window->VekPushBInstelStop()); },
+         {Command::TurnToPosition, {MoveState::Stopped}}},
         {"the jog bar's Stop and its answer", jogStop,
          [&] {
              start();

@@ -292,13 +292,13 @@ private:
             << ", stands " << readingsStand(bridge) << ", unanswered " << bridge.pollsUnanswered << ", key "
             << state().toetsIngedrukt << "/" << bridge.keyJogEnded << ", ended " << bridge.jogEnded
             << ", turn " << bridge.turn << ", move " << bridge.move << ", following "
-            << bridge.settling.has_value() << ", stops owed " << bridge.owedStops.size()
-            << "; controller at " << controller.bridge.position()
-            << (controller.bridge.moving() ? ", moving" : "") << (controller.line.silent() ? ", silent" : "")
-            << (serial.isOpen() ? "" : ", port closed") << ", waits " << state().waits.size()
-            << ", adjusting " << state().adjustingSide << ", changing " << state().wijzigenAfritFlag
-            << ", program at " << state().wijzigAfritBrug << ", bytes in " << serial.bytesDelivered
-            << "; angle field " << window->tfWijzigAfritHuidig().text().toStdString() << "\n  waiting:";
+            << bridge.settling.has_value() << ", stops owed " << bridge.owedStops.size() << "; controller at "
+            << controller.bridge.position() << (controller.bridge.moving() ? ", moving" : "")
+            << (controller.line.silent() ? ", silent" : "") << (serial.isOpen() ? "" : ", port closed")
+            << ", waits " << state().waits.size() << ", adjusting " << state().adjustingSide << ", changing "
+            << state().wijzigenAfritFlag << ", program at " << state().wijzigAfritBrug << ", bytes in "
+            << serial.bytesDelivered << "; angle field " << window->tfWijzigAfritHuidig().text().toStdString()
+            << "\n  waiting:";
         for (const Wait& wait : state().waits) {
             out << ' ' << describe(wait.request) << (wait.untilDelivered ? " (kept)" : "");
         }
@@ -389,7 +389,8 @@ private:
             seeConnection();
             const std::vector<std::string> tickFrames = readFrames(bytes);
             // A start that waited in the queue when the key's release was seen moves the bridge for nobody.
-            const bool keyJogHeld = std::exchange(keyJogHeldAtTick, state().toetsIngedrukt) || keyJogHeldAtTick;
+            const bool keyJogHeld =
+                std::exchange(keyJogHeldAtTick, state().toetsIngedrukt) || keyJogHeldAtTick;
             for (const std::string& frame : tickFrames) {
                 EXPECT_FALSE(!keyJogHeld && (frame == "30[1,1]" || frame == "30[2,1]"))
                     << frame << " leaves after the key's release was seen" << history();
@@ -456,9 +457,8 @@ private:
                 const std::vector<Command> said =
                     line.contains("RESET") ? std::vector{Command::FactoryReset}
                                            : std::vector{Command::MotorSettings, Command::DelaySettings};
-                const bool owed = std::ranges::any_of(said, [&](Command write) {
-                    return writesToBeSaid.contains(write);
-                });
+                const bool owed =
+                    std::ranges::any_of(said, [&](Command write) { return writesToBeSaid.contains(write); });
                 EXPECT_TRUE(owed) << qPrintable(line) << ", though nothing of it was dropped" << history();
                 for (const Command write : said) {
                     writesToBeSaid.erase(write);
@@ -922,7 +922,8 @@ private:
                     return;
                 }
                 controller.line.loseRequest(
-                    pick(std::array{jogStop, keyJogStop, Datagram{Command::StopOrder, {StopKind::Emergency}}}),
+                    pick(
+                        std::array{jogStop, keyJogStop, Datagram{Command::StopOrder, {StopKind::Emergency}}}),
                     rare() % 3 == 0 ? mostStopResends + 1 : 1);
             }
         } else if (kind == 0) {
@@ -940,8 +941,8 @@ private:
     void stopGivenUpOn() {
         const bool keyJog = controller.jog()->command == Command::Position;
         const bool emergency = !keyJog && rare() % 2 == 0;
-        QAbstractButton& stopButton = emergency ? static_cast<QAbstractButton&>(window->vekPbNoodstop())
-                                                : window->VekPushBInstelStop();
+        QAbstractButton& stopButton =
+            emergency ? static_cast<QAbstractButton&>(window->vekPbNoodstop()) : window->VekPushBInstelStop();
         if (keyJog ? keysHeld.empty() : !usable(stopButton)) {
             return;
         }
@@ -1335,10 +1336,10 @@ private:
     bool historyShown = false;
     bool connectedBefore = false; // at the last tick
     std::optional<Microseconds> lastJogStopAt;
-    bool stoppedAll = false;               // that stop was an emergency stop
+    bool stoppedAll = false; // that stop was an emergency stop
     // The program said, on this connection, that the controller doesn't stop, or the controller fell silent.
     bool givenUpSaid = false;
-    bool lossPendingAtEnd = false; // the line had a stop still to lose at the last Disconnect or quit
+    bool lossPendingAtEnd = false;         // the line had a stop still to lose at the last Disconnect or quit
     std::optional<Microseconds> stoppedAt; // the last stop pressed, while the line was heard
     std::deque<std::string> events;        // the last frames sent, clicks and strays, for history()
     std::size_t framesTimed = 0;

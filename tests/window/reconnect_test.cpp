@@ -83,13 +83,29 @@ TEST_F(Reconnect, AWriteThatTheEndOfTheConnectionDroppedIsSaid) {
         bool queuedBehind; // nine relay orders wait ahead of the press
         QStringList said;
     } cases[] = {
-        {"a reset, the cable pulled", &Controls::CanvasNederlands, reset, unplug, true,
+        {"a reset, the cable pulled",
+         &Controls::CanvasNederlands,
+         reset,
+         unplug,
+         true,
          {"A serial port error occurred.", resetNotSent}},
-        {"a reset that left, the cable pulled", &Controls::CanvasNederlands, reset, unplug, false,
+        {"a reset that left, the cable pulled",
+         &Controls::CanvasNederlands,
+         reset,
+         unplug,
+         false,
          {"A serial port error occurred."}},
-        {"Write values, Disconnect", &Controls::CanvasEngels, writeValues, disconnect, true,
+        {"Write values, Disconnect",
+         &Controls::CanvasEngels,
+         writeValues,
+         disconnect,
+         true,
          {"The settings were not sent; connect again and press [Write values] again."}},
-        {"both, Disconnect", &Controls::CanvasDuits, [&] { writeValues(), reset(); }, disconnect, true,
+        {"both, Disconnect",
+         &Controls::CanvasDuits,
+         [&] { writeValues(), reset(); },
+         disconnect,
+         true,
          {"Das Zurücksetzen wurde nicht gesendet; verbinden Sie neu und drücken Sie erneut RESET.\n"
           "Die Einstellungen wurden nicht gesendet; verbinden Sie neu und drücken Sie erneut [Werte "
           "Speichern]."}},
