@@ -44,23 +44,15 @@ bool startsJogStoppedBy(const Datagram& start, const Datagram& stop) {
     return isJogStart(start) && start.command == stop.command;
 }
 
-const Datagram& stopOf(const Datagram& start) {
-    return start.command == Command::JogOrder ? jogStop : keyJogStop;
-}
-
 bool startWaits(const ProgramState& state, const Datagram& stop) {
     const auto waiting = std::span(state.outData).first(state.outBufferTeller);
     return std::ranges::any_of(waiting,
                                [&](const Datagram& queued) { return startsJogStoppedBy(queued, stop); });
 }
 
-bool& servesEarlierJog(ProgramState& state, const Datagram& stop) {
-    return stop == jogStop ? state.jogStopServesEarlier : state.keyStopServesEarlier;
-}
-
 // Whether a stop of this kind would end a jog that runs already: one whose order reached the controller
 // and whose stop doesn't wait ahead, one that the controller reported, or one whose stop is owed until the
-// bridge is seen standing. Asked as a start is queued, before it counts as the newer motion.
+// bridge is seen standing. A start that never left ends no owed stop.
 bool earlierJogNeeds(const ProgramState& state, const Datagram& stop) {
     const BridgeMotion& bridge = state.bridge;
     const bool delivered =
@@ -70,20 +62,14 @@ bool earlierJogNeeds(const ProgramState& state, const Datagram& stop) {
     return (delivered && !queued(state, stop)) || unconfirmed;
 }
 
-void noteJogStartQueued(ProgramState& state, const Datagram& start) {
-    const Datagram& stop = stopOf(start);
-    bool& serves = servesEarlierJog(state, stop);
-    serves = (startWaits(state, stop) && serves) || earlierJogNeeds(state, stop);
-}
-
 // A jog's start that has yet to leave, with its own stop behind it, would move the bridge for nobody once
-// they go: the starts are dropped, and so is the stop, unless an earlier jog of the kind may need it, as
-// it did when a start was queued or does now that one of them may have left. True when the stop needn't go.
+// they go: the starts are dropped, and so is the stop, unless an earlier jog of the kind may need it. True
+// when the stop needn't go.
 bool dropUnsentJog(ProgramState& state, const Datagram& stop) {
     if ((stop != jogStop && stop != keyJogStop) || !startWaits(state, stop)) {
         return false;
     }
-    const bool needed = servesEarlierJog(state, stop) || earlierJogNeeds(state, stop);
+    const bool needed = earlierJogNeeds(state, stop);
     noteOrdersDropped(
         state, dropQueued(state, [&](const Datagram& queued) { return startsJogStoppedBy(queued, stop); }));
     return !needed;
@@ -106,9 +92,6 @@ bool WinHoofd::queueDatagram(const Datagram& datagram) {
     if (dropUnsentJog(state, datagram)) {
         showBridgeMotion();
         return true;
-    }
-    if (isJogStart(datagram)) {
-        noteJogStartQueued(state, datagram);
     }
     // The answer to the one that waits answers this one too.
     if (isRequest(datagram) && queued(state, datagram)) {

@@ -180,10 +180,6 @@ struct ProgramState {
     std::int32_t outDatagramTeller = 0;                   // ticks of that pause
     std::optional<std::chrono::microseconds> lastFrameAt; // on the window's clock
     bool frameHeldByGap = false; // the pause is over, but the last frame left too short a gap ago
-    // While jog starts of the jog bar or of the keys wait in the queue: an earlier jog of that kind may
-    // need the stop that will end them, so that the stop goes though they are dropped with it.
-    bool jogStopServesEarlier = false;
-    bool keyStopServesEarlier = false;
     bool bufferFlag = false;    // a frame went out since the delay settings came in
     bool disconnecting = false; // the disconnect request is queued, and no port opened since
     bool closing = false;       // the window is to close once the stops that it owes have left
