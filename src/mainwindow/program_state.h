@@ -180,9 +180,9 @@ struct ProgramState {
     std::int32_t outDatagramTeller = 0;                   // ticks of that pause
     std::optional<std::chrono::microseconds> lastFrameAt; // on the window's clock
     bool frameHeldByGap = false; // the pause is over, but the last frame left too short a gap ago
-    bool bufferFlag = false;    // a frame went out since the delay settings came in
-    bool disconnecting = false; // the disconnect request is queued, and no port opened since
-    bool closing = false;       // the window is to close once the stops that it owes have left
+    bool bufferFlag = false;     // a frame went out since the delay settings came in
+    bool disconnecting = false;  // the disconnect request is queued, and no port opened since
+    bool closing = false;        // the window is to close once the stops that it owes have left
 
     // What steps wait for; a few at a time.
     std::vector<Wait> waits;
