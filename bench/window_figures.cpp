@@ -170,12 +170,13 @@ void measureSending(Rig& rig, const Extent& extent) {
     }
     const auto [shortest, longest] = std::ranges::minmax(gaps);
     const double typical = median(gaps);
+    // Judged by the median and the shortest gap; the longest is shown, not judged.
     report("sender on a saturated line",
-           QString("median gap %1 ms, smallest %2, longest %3")
+           QString("median gap %1 ms, smallest %2, longest %3 (not judged)")
                .arg(typical, 0, 'f', 1)
                .arg(shortest, 0, 'f', 1)
                .arg(longest, 0, 'f', 1),
-           "100 +- 2, >= 95", std::abs(typical - 100) <= 2 && shortest >= 95);
+           "median 100 +- 2 ms, none below 95", std::abs(typical - 100) <= 2 && shortest >= 95);
 }
 
 void measurePainting(Rig& rig, const Extent& extent) {

@@ -199,7 +199,7 @@ void Controller::positionOrKeyJog(const Payload& data) {
         begin(Move::KeyJog);
         jogOrder_ = {Command::Position, data};
         applyRamp();
-        bridge.run(*direction, keyJogSpeed);
+        bridge.run(*direction, std::min<double>(keyJogSpeed, turningSpeed()));
     } else if (direction && move_ == Move::KeyJog) {
         endMove();
     }
@@ -233,7 +233,8 @@ void Controller::jog(const Payload& data) {
     // A stop lets the bridge coast, as any end of a move does.
     if (jogSpeeds[*speed] > 0) {
         applyRamp();
-        bridge.run(*direction, jogSpeeds[*speed]);
+        // No jog runs faster than the maximum speed.
+        bridge.run(*direction, std::min<double>(jogSpeeds[*speed], turningSpeed()));
     }
     line.send({Command::JogOrder, data});
 }

@@ -26,6 +26,7 @@ App::App() : QApplication(argumentCount, argumentVector) {
 }
 
 bool App::canShowWindows() {
+    chooseX11UnlessTold();
     if (const auto missing = missingDisplay()) {
         std::cerr << *missing << '\n';
         return false;

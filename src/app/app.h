@@ -14,7 +14,8 @@ public:
     // Takes no command line, so that Qt doesn't read one either.
     App();
 
-    // Whether windows can be shown; says why not in one line on stderr. Asked before an App is made.
+    // Whether windows can be shown, on X11 unless QT_QPA_PLATFORM says otherwise; says why not in one line
+    // on stderr. Asked before an App is made.
     static bool canShowWindows();
 
     // The folder beside the one that holds the program.

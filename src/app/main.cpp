@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "platform/look.h"
 
 #include <cstdlib>
 
@@ -6,5 +7,6 @@ int main() {
     if (!vek::App::canShowWindows()) {
         return EXIT_FAILURE;
     }
+    const std::jthread fonts = vek::readFontConfigurationAhead();
     return vek::App().run(vek::systemPorts());
 }

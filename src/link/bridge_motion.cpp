@@ -104,8 +104,13 @@ void owe(BridgeMotion& bridge, const Datagram& stop) {
             owed->resends = 0;
         }
     } else {
-        bridge.owedStops.push_back(
-            {.stop = stop, .sentAt = {}, .resends = 0, .speedAfter = {}, .gaveUp = false, .heldBy = {}});
+        bridge.owedStops.push_back({.stop = stop,
+                                    .sentAt = {},
+                                    .resends = 0,
+                                    .speedAfter = {},
+                                    .gaveUp = false,
+                                    .heldBy = {},
+                                    .overtaken = false});
     }
 }
 
@@ -318,7 +323,8 @@ bool noteOrderQueued(ProgramState& state, const Datagram& datagram) {
 void noteOrdersDropped(ProgramState& state, const std::vector<Datagram>& dropped) {
     BridgeMotion& bridge = state.bridge;
     for (const Datagram& datagram : dropped) {
-        if (bridge.jog == datagram && !bridge.jogDelivered) {
+        // No jog runs if none reached the controller, or if the stop of the one that did waits to leave.
+        if (bridge.jog == datagram && (!bridge.jogDelivered || copiesQueued(state, jogStop) > 0)) {
             bridge.jog.reset();
             bridge.jogEnded = false;
         } else if (datagram.command == Command::TurnOrder) {
@@ -341,10 +347,13 @@ void noteOrderDelivered(ProgramState& state, const Datagram& datagram, std::chro
         owed.sentAt = now;
         owed.speedAfter.reset();
     } else if (startsMotion(datagram)) {
-        // Only a motion ordered after the stop ends it, and only once it has left.
+        // Only a motion ordered after the stop ends it, and only once it has left; one of another kind
+        // overtakes it.
         const MotionKind kind = motionKind(datagram);
-        std::erase_if(bridge.owedStops, [&](const OwedStop& owed) {
-            return stopKind(owed.stop) == kind && std::ranges::find(owed.heldBy, kind) != owed.heldBy.end();
+        std::erase_if(bridge.owedStops, [&](OwedStop& owed) {
+            const bool newer = std::ranges::find(owed.heldBy, kind) != owed.heldBy.end();
+            owed.overtaken |= newer;
+            return newer && stopKind(owed.stop) == kind;
         });
     }
     if (datagram.command == Command::JogOrder) {
@@ -396,12 +405,15 @@ Ended noteBridgeAt(ProgramState& state, Position position, std::chrono::microsec
     const bool stands = readingsStand(bridge);
     const bool moves = readingsMove(bridge);
     bridge.seenMoving |= moves;
-    // A stop that has left is owed no more once the bridge is seen standing.
+    // A stop that has left is owed no more once the bridge is seen standing, unless a turn or move may yet
+    // set off: while it waits out its delays the bridge stands whether or not the stop arrived.
+    const bool mayYetSetOff =
+        (bridge.turn || bridge.move) && !bridge.seenMoving && !startWaitedFor(state, now);
     std::erase_if(bridge.owedStops, [&](OwedStop& owed) {
         if (owed.sentAt && !owed.speedAfter) {
             owed.speedAfter = bridgeSpeed(bridge);
         }
-        return owed.sentAt && stands;
+        return owed.sentAt && stands && !mayYetSetOff;
     });
     if (bridge.settling && stands) {
         bridge.settling.reset();
@@ -547,11 +559,13 @@ StopsDue takeStopsDue(ProgramState& state, std::chrono::microseconds now) {
     for (OwedStop& owed : state.bridge.owedStops) {
         if (!owed.heldBy.empty()) {
             std::erase_if(owed.heldBy, [&](MotionKind kind) { return !kindRuns(state, kind); });
-            if (owed.heldBy.empty()) {
-                // What held it back has ended: it goes again, and is judged as a new stop.
+            // What overtook it has ended: it goes again, and is judged as a new stop. A motion that never
+            // left leaves it as it was.
+            if (owed.heldBy.empty() && std::exchange(owed.overtaken, false)) {
                 owed.resends = 0;
                 owed.gaveUp = false;
                 owed.sentAt.reset();
+                owed.speedAfter.reset();
                 due.again.push_back(owed.stop);
             }
             continue;
@@ -568,8 +582,7 @@ StopsDue takeStopsDue(ProgramState& state, std::chrono::microseconds now) {
         }
         if (owed.resends == mostStopResends) {
             owed.gaveUp = true;
-            // A jog's stop leaves a turn or move running, so a bridge that still moves then says nothing of
-            // it.
+            // A jog's stop leaves a turn or move running: a bridge that moves on then says nothing of it.
             const bool turning = state.bridge.turn || state.bridge.move;
             due.gaveUp |= !(owed.stop.command != Command::StopOrder && turning);
             continue;
@@ -599,8 +612,13 @@ void noteLineLost(ProgramState& state) {
     }
     // What this connection sent, and what ran on it, says nothing on the next.
     for (OwedStop& owed : bridge.owedStops) {
-        owed = {
-            .stop = owed.stop, .sentAt = {}, .resends = 0, .speedAfter = {}, .gaveUp = false, .heldBy = {}};
+        owed = {.stop = owed.stop,
+                .sentAt = {},
+                .resends = 0,
+                .speedAfter = {},
+                .gaveUp = false,
+                .heldBy = {},
+                .overtaken = false};
     }
     bridge.movedAtLineLoss = !bridgeStands(state) || !bridge.owedStops.empty();
     bridge.jogAnswersAwaited.clear();
@@ -632,7 +650,7 @@ std::vector<Datagram> stopCopiesBeforeLineEnds(const ProgramState& state) {
     std::vector<Datagram> copies;
     for (const OwedStop& owed : state.bridge.owedStops) {
         // A send that a newer motion overtook, or that the bridge was seen not to obey, doesn't count.
-        const bool leftUnjudged = owed.sentAt && owed.heldBy.empty() && !owed.gaveUp;
+        const bool leftUnjudged = owed.sentAt && !owed.overtaken && !owed.gaveUp;
         for (int sends = copiesQueued(state, owed.stop) + (leftUnjudged ? 1 : 0); sends < sendsBeforeLineEnds;
              ++sends) {
             copies.push_back(owed.stop);

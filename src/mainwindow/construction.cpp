@@ -2,6 +2,8 @@
 #include "mainwindow/regions/regions.h"
 
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace vek {
 namespace {
@@ -18,6 +20,13 @@ constexpr Step constructionSteps[] = {{1, 30},    {31, 60},   {61, 90},  {91, 12
 class Builder {
 public:
     explicit Builder(WinHoofd& window) : window_(window) {}
+
+    // The pictures are read meanwhile, so they are given last.
+    void giveBackdrops() {
+        for (const auto& [canvas, picture] : backdrops_) {
+            canvas->setBackdrop((window_.pictures.*picture)());
+        }
+    }
 
     void operator()(const PushButtonRow& row) {
         auto& button = place(new PushButton(row.style), row);
@@ -98,7 +107,7 @@ public:
         canvas.setFocusPolicy(row.acceptsFocus ? Qt::TabFocus : Qt::NoFocus);
         canvas.setAccessibleName(row.accessibleName);
         if (row.backdrop != nullptr) {
-            canvas.setBackdrop((window_.pictures.*row.backdrop)());
+            backdrops_.emplace_back(&canvas, row.backdrop);
         }
         bind(canvas.mouseDown, canvas, row.mouseDown);
         bind(canvas.paint, canvas, row.paint);
@@ -165,6 +174,7 @@ private:
     }
 
     WinHoofd& window_;
+    std::vector<std::pair<Canvas*, QImage (Pictures::*)()>> backdrops_;
 };
 
 } // namespace
@@ -176,11 +186,13 @@ void WinHoofd::CreateControls() {
             rows[std::visit([](const auto& described) { return described.number; }, row)] = &row;
         }
     }
+    Builder builder(*this);
     for (const Step step : constructionSteps) {
         for (int number = step.first; number <= step.last; ++number) {
-            std::visit(Builder(*this), *rows.at(number));
+            std::visit(builder, *rows.at(number));
         }
     }
+    builder.giveBackdrops();
 }
 
 } // namespace vek

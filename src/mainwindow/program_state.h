@@ -57,8 +57,9 @@ struct OwedStop {
     std::optional<double> speedAfter; // counts a second, the first measured once it had left
     bool gaveUp = false; // the user has been told that it doesn't stop the bridge; it is still owed
     // Newer motions that run, of any kind: a resend now would stop what the user holds, so it waits until
-    // they have ended.
+    // they have ended. Overtaken: one of them left, and the stop goes again once they have ended.
     std::vector<MotionKind> heldBy;
+    bool overtaken = false;
 };
 
 // A turn or move that the program said never set off: it may do so yet, as late as the longest delays that

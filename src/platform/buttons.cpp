@@ -7,12 +7,19 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 
+#include <utility>
+
 namespace vek {
 namespace {
 
 constexpr int captionMargin = 3;
 
-void showCaption(QAbstractButton& button, const QString& caption, TextStyle style, int room) {
+void showCaption(QAbstractButton& button, CaptionFit& fitted, const QString& caption, TextStyle style,
+                 int room) {
+    const CaptionFit fit{.caption = caption, .width = room};
+    if (std::exchange(fitted, fit) == fit && button.text() == caption) {
+        return;
+    }
     button.setFont(shrunkToFit(style, [&](const QFont& font) { return textWidth(font, caption) <= room; }));
     button.setText(caption);
 }
@@ -24,7 +31,7 @@ PushButton::PushButton(TextStyle style) : style_(style) {
 }
 
 void PushButton::setCaption(const QString& caption) {
-    showCaption(*this, caption, style_, width() - 2 * captionMargin);
+    showCaption(*this, fitted_, caption, style_, width() - 2 * captionMargin);
 }
 
 bool PushButton::event(QEvent* event) {
@@ -105,7 +112,7 @@ CheckBox::CheckBox(TextStyle style) : style_(style) {
 void CheckBox::setCaption(const QString& caption) {
     QStyleOptionButton option;
     initStyleOption(&option);
-    showCaption(*this, caption, style_,
+    showCaption(*this, fitted_, caption, style_,
                 style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this).width());
 }
 

@@ -33,6 +33,7 @@ private:
     void endPress();
 
     TextStyle style_;
+    CaptionFit fitted_;
     bool pressTaken_ = false;
     QPoint pointer_;
 };
@@ -61,6 +62,7 @@ public:
 
 private:
     TextStyle style_;
+    CaptionFit fitted_;
 };
 
 } // namespace vek

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 
 #include <algorithm>
+#include <utility>
 
 namespace vek {
 
@@ -13,10 +14,14 @@ Label::Label(TextStyle style) : style_(style) {
 
 void Label::setCaption(const QString& caption) {
     const int ownWidth = width() - runOn_;
-    resize(ownWidth, height());
+    const int beside = freeRoom(x() + ownWidth);
+    const CaptionFit fit{.caption = caption, .width = ownWidth, .height = height(), .freeRoom = beside};
+    if (std::exchange(fitted_, fit) == fit && text() == caption) {
+        return;
+    }
     const int lacking =
         wordWrap() || autoFillBackground() ? 0 : textWidth(fontFor(style_), caption) - ownWidth;
-    runOn_ = lacking > 0 ? std::min(lacking, freeRoom()) : 0;
+    runOn_ = lacking > 0 ? std::min(lacking, beside) : 0;
     resize(ownWidth + runOn_, height());
 
     setFont(shrunkToFit(style_, [&](const QFont& font) {
@@ -28,13 +33,13 @@ void Label::setCaption(const QString& caption) {
     setText(caption);
 }
 
-// The pixels between this label and the next control on its right, or its parent's edge.
-int Label::freeRoom() const {
-    const int right = x() + width();
+// The pixels between `right` and the next control on this label's right, or its parent's edge.
+int Label::freeRoom(int right) const {
     int limit = parentWidget()->width();
     for (const QWidget* sibling : parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const QRect box = sibling->geometry();
-        if (box.right() >= right && box.top() <= geometry().bottom() && box.bottom() >= y()) {
+        if (sibling != this && box.right() >= right && box.top() <= geometry().bottom() &&
+            box.bottom() >= y()) {
             limit = std::min(limit, box.left());
         }
     }

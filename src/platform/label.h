@@ -15,10 +15,11 @@ public:
     void setCaption(const QString& caption);
 
 private:
-    int freeRoom() const;
+    int freeRoom(int right) const;
 
     TextStyle style_;
     int runOn_ = 0;
+    CaptionFit fitted_;
 };
 
 } // namespace vek

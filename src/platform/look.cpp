@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QWidget>
 
+#include <dlfcn.h>
+
 namespace vek {
 namespace {
 
@@ -25,6 +27,17 @@ QPalette lightPalette() {
 }
 
 } // namespace
+
+std::jthread readFontConfigurationAhead() {
+    // The font library that Qt uses, which reads its configuration once for the whole process. Found
+    // among Qt's own libraries, since only Qt's development files are installed.
+    using ReadConfiguration = int (*)();
+    auto* read = reinterpret_cast<ReadConfiguration>(dlsym(RTLD_DEFAULT, "FcInit"));
+    if (read == nullptr) {
+        return {};
+    }
+    return std::jthread(read);
+}
 
 void applyApplicationLook() {
     QApplication::setStyle("Fusion");

@@ -69,8 +69,13 @@ TEST_F(Judgement, AStopGoesAgainOnlyWhileTheBridgeDoesNotSlow) {
         {"brakes for 5 s on a ramp of 10 degrees", 10, 700, 5, true},
         {"runs on", 15, 700, 1000, true},
     };
-    for (const auto& [what, ramp, speed, braking, again] : cases) {
-        SCOPED_TRACE(what);
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        // Copies, since a lambda can't capture a structured binding everywhere.
+        const int ramp = row.ramp;
+        const double speed = row.speed;
+        const double braking = row.braking;
+        const bool again = row.again;
         openWindow(services());
         connectByHand();
         answer(51, {20, 80, ramp, 0, ramp, 50, 5, 10});

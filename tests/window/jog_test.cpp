@@ -415,6 +415,21 @@ TEST_F(Jog, AfterItsStopTheBridgeIsFollowedUntilItStandsStill) {
     }
 }
 
+// A jog ordered behind the Stop of the one that runs, then dropped by an emergency stop, never ran.
+TEST_F(Jog, AJogDroppedBehindTheStopOfTheOneBeforeLeavesNoneRunning) {
+    connectToJog();
+    click(window->VekPushBInstel2());
+    EXPECT_EQ(sent(), "32[3,1]");
+    answer(32, {3, 1});
+    click(window->VekPushBInstelStop());
+    click(window->VekPushBInstel1());
+    window->vekPbNoodstop_Action(window->vekPbNoodstop());
+    EXPECT_EQ(orders(), "32[0,0] 8[1]");
+    bridgeStandsAt(3000);
+    run(1s);
+    EXPECT_EQ(window->TimerBrug().mode(), Timer::Mode::Off) << "the bridge stands, and nothing runs";
+}
+
 TEST_F(Jog, AKeyTappedDuringACoarseJogLeavesItsPolling) {
     connectToJog();
     click(window->VekPushBInstel2());

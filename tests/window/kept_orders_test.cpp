@@ -74,6 +74,13 @@ protected:
         connect();
     }
 
+    // A teach run whose ">>>" jogs the bridge.
+    void jogFast() {
+        start();
+        click(window->VekPushBInstel2());
+        playUntil([&] { return controller.jog().has_value(); });
+    }
+
     void key(Qt::Key key, bool down) {
         QTest::simulateEvent(window->windowHandle(), down, key, {}, {}, false);
     }
@@ -277,13 +284,8 @@ TEST_F(KeptOrders, AStopThatTheLineLostGoesAgain) {
          },
          [&] { click(window->vekPbNoodstop()); },
          false},
-        {"the jog bar's Stop", jogStop,
-         [&] {
-             start();
-             click(window->VekPushBInstel2());
-             playUntil([&] { return controller.jog().has_value(); });
-         },
-         [&] { click(window->VekPushBInstelStop()); }, true},
+        {"the jog bar's Stop", jogStop, [&] { jogFast(); }, [&] { click(window->VekPushBInstelStop()); },
+         true},
         {"an arrow key let go of", keyJogStop,
          [&] {
              key(Qt::Key_Left, true);
@@ -371,9 +373,7 @@ TEST_F(KeptOrders, AStopGivenUpOnIsOwedUntilTheBridgeStands) {
             openWindow(services());
             controller = {};
             connectReady();
-            start();
-            click(window->VekPushBInstel2());
-            playUntil([&] { return controller.jog().has_value(); });
+            jogFast();
             controller.line.loseRequest(stop, mostStopResends + 1);
             press();
             playUntil([&] { return QApplication::activeModalWidget() != nullptr; });
@@ -415,13 +415,7 @@ TEST_F(KeptOrders, AStopThatTheLineEndedBeforeItLeftGoesOnTheNextConnection) {
              playUntil([&] { return controller.turns(); });
          },
          [&] { window->vekPbStop_Action(window->vekPbStop()); }, "8[]"},
-        {"the jog bar's Stop",
-         [&] {
-             start();
-             click(window->VekPushBInstel2());
-             playUntil([&] { return controller.jog().has_value(); });
-         },
-         [&] { click(window->VekPushBInstelStop()); }, "32[0,0]"},
+        {"the jog bar's Stop", [&] { jogFast(); }, [&] { click(window->VekPushBInstelStop()); }, "32[0,0]"},
         {"an arrow key let go of",
          [&] {
              key(Qt::Key_Left, true);
@@ -478,41 +472,25 @@ TEST_F(KeptOrders, AStopIsEndedByNoWordOfTheControllersWhileTheBridgeMoves) {
     const struct {
         const char* what;
         Datagram stop;
-        std::function<void()> startMoving, press;
+        std::function<void()> press;
         Datagram word;
     } cases[] = {
         {"the panel's Noodstop and a status of emergency stop",
          {Command::StopOrder, {StopKind::Emergency}},
-         [&] {
-             start();
-             click(window->VekPushBInstel2());
-             playUntil([&] { return controller.jog().has_value(); });
-         },
          [&] { click(window->vekPbNoodstop()); },
          {Command::TurnStatus, {TurntableStatus::EmergencyStop, 1}}},
         {"the jog bar's Stop and a move's end",
          jogStop,
-         [&] {
-             start();
-             click(window->VekPushBInstel2());
-             playUntil([&] { return controller.jog().has_value(); });
-         },
          [&] { click(window->VekPushBInstelStop()); },
          {Command::TurnToPosition, {MoveState::Stopped}}},
-        {"the jog bar's Stop and its answer", jogStop,
-         [&] {
-             start();
-             click(window->VekPushBInstel2());
-             playUntil([&] { return controller.jog().has_value(); });
-         },
-         [&] { click(window->VekPushBInstelStop()); }, jogStop},
+        {"the jog bar's Stop and its answer", jogStop, [&] { click(window->VekPushBInstelStop()); }, jogStop},
     };
-    for (const auto& [what, stop, startMoving, press, word] : cases) {
+    for (const auto& [what, stop, press, word] : cases) {
         SCOPED_TRACE(what);
         openWindow(services());
         controller = {};
         connectReady();
-        startMoving();
+        jogFast();
         controller.line.loseRequest(stop);
         takeSent();
         press();
@@ -533,12 +511,7 @@ TEST_F(KeptOrders, ANewerMotionOfAnotherKindHoldsALostStopBack) {
         std::function<void()> startMoving, press, other, otherStop;
         const char* otherStopFrame;
     } cases[] = {
-        {"the jog bar's Stop, then an arrow key", jogStop,
-         [&] {
-             start();
-             click(window->VekPushBInstel2());
-             playUntil([&] { return controller.jog().has_value(); });
-         },
+        {"the jog bar's Stop, then an arrow key", jogStop, [&] { jogFast(); },
          [&] { click(window->VekPushBInstelStop()); }, [&] { key(Qt::Key_Right, true); },
          [&] { key(Qt::Key_Right, false); }, "30[0,0]"},
         {"an arrow key let go of, then the jog bar", keyJogStop,
@@ -641,6 +614,78 @@ TEST_F(KeptOrders, ATurnThatNeverSetsOffIsSaidAndItsSaveOfferedAgain) {
         BevelButton& again = ((*window).*save)();
         playUntil([&] { return again.isEnabled(); });
         EXPECT_EQ(controller.bridge.position(), standing);
+    }
+}
+
+// An emergency stop that the line lost while the turn waited out its delays goes again once the bridge
+// sets off: standing until then, the bridge showed nothing of whether the stop arrived.
+TEST_F(KeptOrders, AStopLostBeforeTheTurnSetOffGoesAgainWhenItDoes) {
+    connectReady();
+    controller.memory.delaySettings = {30, 20, 30, 5, 0, 1};
+    click(window->vekButtonHaalWaardenOP());
+    playUntil([&] { return state().delaysBeforeTurn == 5s; });
+    window->vekSlDoel().setValue(13);
+    click(window->vekPbStart());
+    playUntil([&] { return controller.waitsToSetOff(); });
+    run(1s);
+    controller.line.loseRequest(Datagram{Command::StopOrder, {StopKind::Emergency}});
+    takeSent();
+    click(window->vekPbNoodstop());
+    playUntil([&] { return controller.bridge.moving(); });
+    playUntil([&] { return !controller.bridge.moving(); });
+    const auto stops = std::ranges::count(words(describeFrames(takeSent())), std::string("8[1]"));
+    EXPECT_EQ(stops, 2);
+    EXPECT_FALSE(controller.turns());
+}
+
+// A turn or move given up on that the controller sets off late all the same, deaf to the stop that
+// followed the box, is followed as what it is, and its step goes on where it ends: the next side's save,
+// never the one offered again, nor only Cancel.
+TEST_F(KeptOrders, AGivenUpTurnThatSetsOffLateLeadsToTheNextStep) {
+    const struct {
+        const char* what;
+        std::function<void()> upTo, order;
+        BevelButton& (Controls::*again)() const;
+        BevelButton& (Controls::*next)() const;
+    } cases[] = {
+        {"the change's turn to its exit", [&] { chooseExit3(); },
+         [&] { click(window->PbAfritWijzigStart()); }, &Controls::PbAfritWijzigStart,
+         &Controls::PbAfritWijzigBewarenGroen},
+        {"the change's turn to the red side", [&] { changeExit3(); },
+         [&] { click(window->PbAfritWijzigBewarenGroen()); }, &Controls::PbAfritWijzigBewarenGroen,
+         &Controls::PbAfritWijzigBewarenRood},
+        {"the teach run's half turn", [&] { start(); }, [&] { click(window->PbAfritBewarenGroen()); },
+         &Controls::PbAfritBewarenGroen, &Controls::PbAfritBewarenRood},
+    };
+    for (const auto& [what, upTo, order, again, next] : cases) {
+        SCOPED_TRACE(what);
+        openWindow(services());
+        controller = {};
+        connectReady();
+        upTo();
+        // Later than the 3 s of delays that it reported and the margin, within the longest delays.
+        controller.setsOffAfter = 12s;
+        order();
+        Milliseconds waited{};
+        for (; waited < 15s && QApplication::activeModalWidget() == nullptr; waited += 100ms) {
+            run(100ms);
+        }
+        EXPECT_EQ(dismissMessages(), QStringList{"De VEk heeft de brug niet gedraaid."});
+        EXPECT_THAT(framesDuring(100ms), testing::HasSubstr("8[]"));
+        const Position before = controller.bridge.position();
+        // The positions show a bridge that sets off within half a second.
+        Milliseconds moved{};
+        bool againAfterMoving = false;
+        for (Milliseconds more{}; more < 30s && !((*window).*next)().isEnabled(); more += 100ms) {
+            run(100ms);
+            moved += controller.bridge.moving() || moved > 0ms ? 100ms : 0ms;
+            againAfterMoving |= moved > 500ms && ((*window).*again)().isEnabled();
+        }
+        EXPECT_GT(moved, 0ms) << "the controller set off late";
+        EXPECT_TRUE(((*window).*next)().isEnabled()) << "the next step is offered where the turn ended";
+        EXPECT_FALSE(againAfterMoving) << "the step offered again, on a bridge that has left it";
+        EXPECT_NE(controller.bridge.position(), before);
+        EXPECT_TRUE(dismissMessages().isEmpty());
     }
 }
 

@@ -57,6 +57,8 @@ constexpr Milliseconds stepWhile = 500ms;
 constexpr int clearance = 60;
 // A line disturbed this long ago may still have a stray's doings under way.
 constexpr Milliseconds settledLine = 500ms;
+// A stop is given up on after its three resends, a second apart or more.
+constexpr Milliseconds judgedStop = 5s;
 // A stop that the line lost goes again a second apart, three times; a coasting bridge then stands.
 constexpr Milliseconds longestStop = 6s;
 // What the program says when it has given up on a stop, in each language.
@@ -174,6 +176,8 @@ protected:
         turnPolling.reset();
         lastAsked.reset();
         closed = false;
+        // A button held as the last window closed went with it.
+        held = nullptr;
         keysHeld.clear();
         angleNotMeasured.reset();
         lastJogStopAt.reset();
@@ -187,7 +191,8 @@ protected:
         turnClaimedAt.reset();
         offeredAgain.reset();
         lastMotionFrame.clear();
-        greenTaughtBefore = changeGreenBefore = false;
+        greenMeasuredBefore = turnGivenUpBefore = false;
+        stopsGivenUpBefore = 0;
         restPolls = 0;
         startOwed = {};
         settingsOwed = {};
@@ -202,10 +207,12 @@ protected:
     // short more often than not. Now and then one whose fault sets a turn off later than any delays.
     void drawController() {
         const auto delay = [&] { return below(5) == 0 ? below(128) : below(10); };
-        // A slow bridge takes half a minute for half a turn, which a run can't wait out often.
-        const int maximum = below(5) == 0 ? 10 + below(91) : 60 + below(41);
-        const int minimum = below(maximum + 1);
-        const int ramp = 10 + below(31);
+        // A slow bridge takes half a minute for half a turn, which a run can't wait out often; one of no
+        // great speed on a long ramp brakes a fast jog for seconds.
+        heavy = below(3) == 0;
+        const int maximum = heavy ? 20 + below(16) : 60 + below(41);
+        const int minimum = heavy ? below(6) : below(31);
+        const int ramp = heavy ? 35 + below(6) : 10 + below(31);
         controller.memory.motorSettings = {minimum, maximum,    ramp,      0,
                                            ramp,    below(101), below(21), 1 + below(20)};
         controller.memory.delaySettings = {delay(), delay(), below(128), below(128), 0, 1};
@@ -214,7 +221,7 @@ protected:
         const int delays = (controller.memory.delaySettings.byte(1).value_or(0) +
                             controller.memory.delaySettings.byte(2).value_or(0)) /
                            10;
-        if (below(10) == 0 && delays < 20) {
+        if (below(3) == 0 && delays < 20) {
             controller.setsOffAfter = 1s * (delays + 6 + below(24 - delays));
         }
         remember("(controller " + describe({Command::MotorSettings, controller.memory.motorSettings}) + " " +
@@ -234,7 +241,7 @@ protected:
         }
         // A user whose next button stays unusable waits for it now and then; soon, where it is the next
         // step of a procedure.
-        if (owing() && below(stepOwed.unusable > stepWhile ? 5 : 100) == 0) {
+        if (owing() && below(stepOwed.unusable > stepWhile ? 2 : 100) == 0) {
             waitForOwed();
             return;
         }
@@ -473,9 +480,11 @@ private:
     // The program gives a turn its start and bell delays and some seconds more to set off.
     void claimTurnStart() { turnClaimedAt = clock.now(); }
 
-    // Against the delays as the program knows them now: an answer 52 may change them meanwhile.
+    // Against the delays as the program knows them now: an answer 52 may change them meanwhile. One that
+    // the program said never set off is watched for as long as any controller's delays allow.
     bool turnClaimed() {
-        return turnClaimedAt && clock.now() < *turnClaimedAt + longestStart(state()) + turnStartGrace;
+        const Milliseconds wait = offeredAgain ? longestDelays + startMargin : longestStart(state());
+        return turnClaimedAt && clock.now() < *turnClaimedAt + wait + turnStartGrace;
     }
 
     void seeFrame(const std::string& frame) {
@@ -525,6 +534,7 @@ private:
             writesOwedSince.reset();
             writesToBeSaid.clear();
         }
+        seeSaid();
         seeSilence();
         if (!window->isVisible()) {
             return;
@@ -547,36 +557,47 @@ private:
         owe(stepOwed, turnClaimed() || turnCutOff ? nullptr : stepButton(), longestStall);
     }
 
-    // What the program says of the bridge must hold of the controller's: a stop is said lost only while the
-    // bridge runs on under power, not while it brakes or stands, and a turn is said never made only once
-    // the controller's delays are over.
-    void seeMessage(const QString& text) {
-        if (text == "De VEk stopt de brug niet: ze draait nog.") {
+    // What the program says of the bridge must hold of the controller's, as it says it: a stop is given
+    // up on only while the bridge runs on under power, not while it brakes or stands, and a turn is said
+    // never made only once the controller's delays are over. The boxes may open later, one after another.
+    void seeSaid() {
+        const BridgeMotion& bridge = state().bridge;
+        const auto stopsGivenUp = std::ranges::count_if(bridge.owedStops, &OwedStop::gaveUp);
+        // A stray position or a silence since the stop left may show the program what the bridge didn't do.
+        if (stopsGivenUp > std::exchange(stopsGivenUpBefore, stopsGivenUp) && quietFor > judgedStop) {
             EXPECT_TRUE(controller.jog() || (controller.turns() && !controller.bridge.braking()))
-                << "the stop is said lost while the bridge "
+                << "a stop is given up on while the bridge "
                 << (controller.bridge.moving() ? "brakes" : "stands") << history();
-        } else if (text == "De VEk heeft de brug niet gedraaid.") {
+        }
+        const bool turnGivenUp = bridge.givenUp.has_value();
+        if (turnGivenUp && !std::exchange(turnGivenUpBefore, turnGivenUp)) {
             EXPECT_FALSE(controller.waitsToSetOff() && !controller.setsOffAfter)
-                << "the turn is said never made while the controller waits out its delays" << history();
+                << "a turn is said never made while the controller waits out its delays" << history();
             offeredAgain = OfferedAgain{.order = lastMotionFrame};
         }
+        turnGivenUpBefore = turnGivenUp;
     }
 
     // A green side measured after a late turn or move carried the bridge away from where the step was
     // offered again is the other side's, or of no side at all.
     void seeSideStored() {
         const ProgramState& now = state();
-        const int greens = now.instelAfrit.at(now.instellenAfritTeller).green.taught() ? 1 : 0;
-        const bool changeGreen = now.wijzigenAfritFlag && now.wijzigenAfritZijde == ChangeSide::Red;
-        const bool greenStored = (greens > 0 && !greenTaughtBefore) || (changeGreen && !changeGreenBefore);
-        greenTaughtBefore = greens > 0;
-        changeGreenBefore = changeGreen;
+        // A measurement of a green side that has ended with the red side next: a step that goes on after a
+        // late turn moves to the red side too, but measures nothing.
+        const bool greenNext = now.InstelFase == TeachPhase::Running
+                                   ? !now.instelAfrit.at(now.instellenAfritTeller).green.taught()
+                                   : now.wijzigenAfritFlag && now.wijzigenAfritZijde == ChangeSide::Green;
+        const bool measuring = now.averagingRun.has_value();
+        const bool greenStored = greenMeasuredBefore && !measuring && !greenNext;
+        greenMeasuredBefore = measuring && greenNext;
         if (!offeredAgain) {
             return;
         }
         const std::string& order = offeredAgain->order;
-        const bool away =
-            order.starts_with("36[") || (order.starts_with("5[1,") && std::stoi(order.substr(4)) > slotCount);
+        // The half turn of a teach run, or a change's turn to the red side of its exit.
+        const std::string redTurn = "5[1," + std::to_string(redSideOf(now.wijzigenAfritNummer)) + "]";
+        const bool away = (order.starts_with("36[") && now.InstelFase == TeachPhase::Running) ||
+                          (order == redTurn && now.wijzigenAfritFlag);
         offeredAgain->carriedAway |= away && controller.turns() && controller.bridge.moving();
         EXPECT_FALSE(greenStored && offeredAgain->carriedAway)
             << "a green side is stored at " << controller.bridge.position() << " after " << order
@@ -611,9 +632,6 @@ private:
             lastBox = box;
             bytesAtBox = serial.bytesDelivered;
             portChangesAtBox = serial.portChanges;
-            if (message != nullptr) {
-                seeMessage(message->text());
-            }
         }
         if (controller.line.silent()) {
             silencedConnection = serial.portChanges;
@@ -917,7 +935,7 @@ private:
             // One of the program's own stops never reaches the controller.
             // Now and then each of its sends on a connection, so that the program gives up on it.
             if (!controller.line.losesRequests()) {
-                if (controller.jog() && rare() % 2 == 0) {
+                if (controller.jog()) {
                     stopGivenUpOn();
                     return;
                 }
@@ -937,7 +955,8 @@ private:
     }
 
     // The line loses each send of the stop of the jog that runs; the user watches the program give up, and
-    // then disconnects, quits or pulls the cable. The stop is owed still, and must go.
+    // then disconnects, quits or pulls the cable. The stop is owed still, and must go, on this connection
+    // or the next.
     void stopGivenUpOn() {
         const bool keyJog = controller.jog()->command == Command::Position;
         const bool emergency = !keyJog && rare() % 2 == 0;
@@ -958,16 +977,29 @@ private:
         } else {
             clickIfUsable(stopButton);
         }
-        pass(6s);
+        // Four sends, each a second and some polls apart, and the message.
+        for (Milliseconds waited{}; !givenUpSaid && waited < 12s; waited += 100ms) {
+            pass(100ms);
+        }
         dismissMessages();
-        if (const unsigned end = rare() % 3; end == 0) {
-            clickIfUsable(window->comPBStart());
-        } else if (end == 1) {
+        // Now and then the user quits; else the user connects again soon, and goes on.
+        const unsigned end = rare() % 5;
+        if (end == 0) {
             quit();
+            return;
+        }
+        if (end % 2 == 0) {
+            clickIfUsable(window->comPBStart());
+            for (Milliseconds waited{}; state().KWPopen && waited < 3s; waited += 100ms) {
+                pass(100ms);
+            }
         } else {
             quietFor = {};
             serial.unplug();
         }
+        dismissMessages();
+        pass(1s);
+        clickIfUsable(window->comPBStart());
     }
 
     void disturbLine() {
@@ -1018,6 +1050,8 @@ private:
             quit();
         } else if (controller.jog() && below(10) == 0) {
             switchPage();
+        } else if (controller.jog() && below(120) == 0 && !controller.line.losesRequests()) {
+            stopGivenUpOn();
         } else if (noisePercent == 0 && below(25) == 0) {
             holdKeyAcrossTurn();
         } else if (usable(window->PbAfritGereed()) && below(4) == 0) {
@@ -1202,6 +1236,13 @@ private:
         if (&button == &window->PbFabrieksInstelling() || &button == &window->vekButtonBewaarInstellingen()) {
             seeWritesPressed();
         }
+        // Now and then a coarse jog runs for some seconds, long enough for a heavy bridge to get up speed
+        // and to brake for as long after its stop.
+        const bool coarse = &button == &window->VekPushInstelB() || &button == &window->VekPushBInstel3() ||
+                            &button == &window->VekPushBInstel1() || &button == &window->VekPushBInstel2();
+        if (coarse && heavy && below(4) == 0) {
+            pass(1s * (1 + below(8)));
+        }
         if (&button == &window->VekPushBInstelStop() && below(2) == 0) {
             jogAgainSoon();
         }
@@ -1267,6 +1308,8 @@ private:
         // controller shows nothing of the bridge: the stop is then held to the end of the connection, and
         // to the next one.
         givenUpSaid |= controller.line.silent();
+        // A jog's stop given up on while a turn runs, by the record, is not said.
+        givenUpSaid |= std::ranges::any_of(state().bridge.owedStops, &OwedStop::gaveUp);
         if (clock.now() - *stoppedAt < longestStop || givenUpSaid) {
             return;
         }
@@ -1331,8 +1374,10 @@ private:
     };
     std::optional<OfferedAgain> offeredAgain;
     std::string lastMotionFrame;
-    bool greenTaughtBefore = false;
-    bool changeGreenBefore = false;
+    bool heavy = false; // the window's bridge gets up speed, and brakes, over seconds
+    long stopsGivenUpBefore = 0;
+    bool turnGivenUpBefore = false;
+    bool greenMeasuredBefore = false; // at the last tick, a green side was being measured
     bool historyShown = false;
     bool connectedBefore = false; // at the last tick
     std::optional<Microseconds> lastJogStopAt;
