@@ -101,8 +101,10 @@ struct BridgeMotion {
     bool moveHalted = false;
     bool moveStartAwaited = false; // its order has had no answer yet, so a 36 [moving] may still be its own
     std::optional<Position> moveTarget;
-    // When the last turn or move was sent or reported: it has the controller's delays to set off.
+    // When the last turn or move was sent or reported: it has the controller's delays to set off, at least
+    // as long as those known then, since delays that are read or written later hold for the next turn.
     std::optional<std::chrono::microseconds> motionSince;
+    std::chrono::milliseconds startPatience{};
     // After a stop the bridge may still coast: its position is asked until the positions show it standing.
     std::optional<Settling> settling;
     // The position answers since the last jog, turn or move left, the last few seconds of them.
