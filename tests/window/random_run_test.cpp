@@ -480,10 +480,13 @@ private:
     // The program gives a turn its start and bell delays and some seconds more to set off.
     void claimTurnStart() { turnClaimedAt = clock.now(); }
 
-    // Against the delays as the program knows them now: an answer 52 may change them meanwhile. One that
-    // the program said never set off is watched for as long as any controller's delays allow.
+    // Against the delays as the program knows them now or knew them as the turn left: an answer 52 may
+    // change them meanwhile. One that the program said never set off is watched for as long as any
+    // controller's delays allow.
     bool turnClaimed() {
-        const Milliseconds wait = offeredAgain ? longestDelays + startMargin : longestStart(state());
+        const Milliseconds wait = offeredAgain
+                                      ? longestDelays + startMargin
+                                      : std::max(longestStart(state()), state().bridge.startPatience);
         return turnClaimedAt && clock.now() < *turnClaimedAt + wait + turnStartGrace;
     }
 
@@ -1167,6 +1170,20 @@ private:
 
     // A change of one exit taken on, with its cable pulled or its connection ended now and then, and
     // connected again.
+    void waitForTurn() {
+        for (Milliseconds waited{}; waited < longestWait && (controller.waitsToSetOff() || !bridgeRests());
+             waited += waitStep) {
+            pass(waitStep);
+        }
+    }
+
+    // A side of the change is offered for measuring while the bridge rests outside its neighbours.
+    bool measuresAwayFromItsSide() {
+        const bool offered =
+            window->PbAfritWijzigBewarenGroen().isEnabled() || window->PbAfritWijzigBewarenRood().isEnabled();
+        return offered && bridgeRests() && !standsInside(changedSide(), state().adjustedNeighbours);
+    }
+
     void goOnChangingOne() {
         if (!state().KWPopen) {
             clickIfUsable(window->comPBStart());
@@ -1177,6 +1194,9 @@ private:
             } else {
                 deliverStray(frameOf(2), 2, {});
             }
+        } else if (state().wijzigenAfritFlag && measuresAwayFromItsSide() && below(3) == 0) {
+            // A user whose turn was cut off or stopped sees the bridge far from the exit and begins again.
+            clickIfUsable(window->PbAfritWijzigAnnuleren());
         } else if (PopupMenu& menu = window->PopMenuWijzigen();
                    menu.isEnabled() && menu.count() > 0 && !window->PbAfritWijzigStart().isEnabled()) {
             menu.setCurrentIndex(below(menu.count()));
@@ -1249,6 +1269,12 @@ private:
         // A user waits for a measurement as often as not: only a bridge that stands is measured.
         if (save && below(2) == 0) {
             waitForSave(button, sidesBefore, stores);
+            // The turn to a change's red side is a long one on a heavy or late controller: a user who
+            // stops it each time never gets to measure that side.
+            if (stores && state().wijzigenAfritFlag && state().wijzigenAfritZijde == ChangeSide::Red &&
+                below(2) == 0) {
+                waitForTurn();
+            }
         }
     }
 
