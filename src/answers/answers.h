@@ -25,8 +25,11 @@ void factoryReset(WinHoofd& window, const Payload& data);
 // What a reset leaves the program no longer knowing is read again.
 void readBackReset(WinHoofd& window, ResetMode mode);
 
-// no_answer.cpp: an answer came, or the connection ended. What is given up on next is said afresh.
+// no_answer.cpp: an answer came. What is given up on next is said afresh, and a box that said the answer
+// never came says that it came after all.
 void silenceOver(WinHoofd& window);
+// The connection ended: no answer of it comes any more.
+void silencesOfLineOver(WinHoofd& window);
 
 // positions.cpp
 void bridgePosition(WinHoofd& window, const Payload& data);

@@ -74,6 +74,7 @@ namespace vek {
 // What the user was doing goes on on the next connection: a procedure where it stood, the upload from the
 // entry after the last acknowledged, the writes of a change's Done, and the stops that are owed.
 void WinHoofd::connectionEnded() {
+    const std::vector<Datagram> notSent = writesNotSent(state);
     setConnected(*this, false);
     showChosenPanel(*this);
     forgetSettings();
@@ -83,7 +84,7 @@ void WinHoofd::connectionEnded() {
     state.exitsReadInOrder = 0;
     endWaitsOfLine(state);
     takeBackUndoneMotions(*this);
-    answers::silenceOver(*this);
+    answers::silencesOfLineOver(*this);
     if (state.changeWrite) {
         state.changeWrite->readBack = false;
     }
@@ -96,6 +97,7 @@ void WinHoofd::connectionEnded() {
     }
     // A move whose end the connection took with it: the run goes on as if the controller had said so.
     forgetMotionOfLine(*this);
+    sayNotSent(notSent);
 }
 
 } // namespace vek

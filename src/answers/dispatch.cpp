@@ -35,12 +35,13 @@ constexpr Route routes[] = {
 void WinHoofd::inVerwerken() {
     const Datagram answer = receivedDatagram(state);
     logReceived(*this, answer);
-    answers::silenceOver(*this);
     for (const Route& route : routes) {
         if (route.command == answer.command) {
             route.handle(*this, answer.data);
         }
     }
+    // After the answer's own function, which tells whether it answered what was said to be silent.
+    answers::silenceOver(*this);
 }
 
 } // namespace vek

@@ -57,7 +57,9 @@ void programMove(WinHoofd& window, const Payload& data) {
     takeReport(window, {Command::TurnToPosition, data});
 }
 
+// The upload counts its own resends; an acknowledgement after it gave up still answers what was said.
 void entryStored(WinHoofd& window, const Payload& data) {
+    endWait(window.state, {Command::ExitTableWrite, data});
     if (const auto exitNumber = data.byte(1)) {
         acknowledgeEntry(window, *exitNumber);
     }

@@ -63,7 +63,9 @@ void showJog(WinHoofd& window, JogSpeed speed, Direction direction) {
 
 // One start for each press and one stop for each release. Left wins when both keys are held.
 void WinHoofd::TimerToets_Action(Timer&) {
-    if (state.toetsIngedrukt) {
+    // A release that went elsewhere would leave the jog running, or, while a release is awaited, leave the
+    // keys dead; only then is the system asked which keys it has down.
+    if (state.toetsIngedrukt || state.keyReleaseAwaited) {
         arrowKeys().refresh();
     }
     const bool left = arrowKeys().leftHeld();

@@ -82,7 +82,7 @@ void moveOnToSide(WinHoofd& window, TeachSide side) {
 
 void giveProcedureSettingsAgain(WinHoofd& window) {
     if (teaching(window.state)) {
-        window.sendOrder({Command::TeachMode, {TeachMode::On}});
+        window.sendOrder({Command::TeachMode, {TeachMode::On}}, Procedure::TeachAll);
     }
     if (const std::optional<JogRange> range = window.state.procedureJogRange) {
         giveJogRange(window, *range, teaching(window.state) ? Procedure::TeachAll : Procedure::ChangeOne);
@@ -151,7 +151,8 @@ void WinHoofd::pbStartInstellen_Action(PushButton& button) {
     offerChangeButtons(*this);
     canvasInStelling().update();
 
-    sendOrder({Command::TeachMode, {TeachMode::On}});
+    // The run owns its teach mode: a Cancel before it left drops it, rather than let it follow the 40 [0].
+    sendOrder({Command::TeachMode, {TeachMode::On}}, Procedure::TeachAll);
     giveJogRange(*this, {noLimit, noLimit}, Procedure::TeachAll);
 }
 
@@ -170,8 +171,15 @@ void WinHoofd::PbAfritGereed_Action(PushButton& button) {
         return;
     }
     endAveraging(state, Procedure::TeachAll);
-    // What the run still had to give the controller would reach it among the upload's entries.
+    // What the run still had to give the controller would reach it among the upload's entries; but the
+    // upload writes in teach mode, so a teach mode that has yet to leave goes ahead of them.
+    const Datagram teachModeOn{Command::TeachMode, {TeachMode::On}};
+    const bool teachModeOwed = std::ranges::any_of(
+        state.waits, [&](const Wait& wait) { return wait.untilDelivered && wait.request == teachModeOn; });
     endWaitsOf(state, Procedure::TeachAll);
+    if (teachModeOwed) {
+        sendOrder(teachModeOn, Procedure::TeachAll);
+    }
     showTeachInstruction({{}, updatingText});
     state.instelAantalAfrittenGereed = leadingInteger(TfAfritInstel().text()) - 1;
     chooseJogBar(*this, false);

@@ -18,8 +18,9 @@ std::optional<int> numberOf(const Datagram& datagram) {
     if (datagram.command == Command::PositionSample && number) {
         return std::min(*number, lastSample);
     }
-    const bool numbered =
-        datagram.command == Command::ExitTableRead || datagram.command == Command::FactoryReset;
+    const bool numbered = datagram.command == Command::ExitTableRead ||
+                          datagram.command == Command::FactoryReset ||
+                          datagram.command == Command::ExitTableWrite;
     return numbered ? number : std::nullopt;
 }
 
@@ -92,6 +93,15 @@ void waitForDelivery(ProgramState& state, const Datagram& order, std::optional<P
 }
 
 bool endWait(ProgramState& state, const Datagram& answer) {
+    // A box that said this answer never came may still be open.
+    for (Silence& silence : state.silences) {
+        for (SilentLine& line : silence.lines) {
+            const bool answered = std::erase_if(line.unanswered, [&](const Datagram& request) {
+                                      return sameRequest(request, answer);
+                                  }) > 0;
+            silence.changed |= answered && line.unanswered.empty();
+        }
+    }
     return std::erase_if(state.waits, [&](const Wait& wait) {
                return !wait.untilDelivered && sameRequest(wait.request, answer);
            }) > 0;
@@ -155,6 +165,19 @@ void endWaitsOfLine(ProgramState& state) {
     for (Wait& wait : state.waits) {
         wait.sentAt.reset();
     }
+}
+
+std::vector<Datagram> writesNotSent(const ProgramState& state) {
+    std::vector<Datagram> writes;
+    for (const Wait& wait : state.waits) {
+        // A write is never sent again, so one whose answer is awaited has left.
+        const bool left = !wait.untilDelivered && wait.sentAt;
+        const bool crosses = wait.untilDelivered && crossesConnection(wait);
+        if (effectOf(wait.request) == Effect::Writes && !left && !crosses) {
+            writes.push_back(wait.request);
+        }
+    }
+    return writes;
 }
 
 std::vector<Datagram> owedOrders(const ProgramState& state) {

@@ -30,7 +30,8 @@ void waitForAnswer(ProgramState& state, const Datagram& request);
 // has yet to arrive: what the controller must end up with is the newest.
 void waitForDelivery(ProgramState& state, const Datagram& order, std::optional<Procedure> owner = {});
 
-// Ends the wait that this answer answers. False when nothing waited for it: a late copy counts once.
+// Ends the wait that this answer answers. False when nothing waited for it: a late copy counts once. An
+// answer to a request whose silence was said answers its line of that message too.
 bool endWait(ProgramState& state, const Datagram& answer);
 // The step gave up on these: no answer of them is awaited any more.
 void endWaits(ProgramState& state, Command command);
@@ -55,6 +56,8 @@ void endMotionsBeforeStop(ProgramState& state);
 // go first on the next, by the record of the bridge), and of the kept orders only those that may cross go
 // on the next connection.
 void endWaitsOfLine(ProgramState& state);
+// The writes that have yet to leave and don't cross to the next connection, so that its end drops them.
+std::vector<Datagram> writesNotSent(const ProgramState& state);
 // What must still arrive, for a new connection.
 std::vector<Datagram> owedOrders(const ProgramState& state);
 // The run ended: its orders no longer need to arrive, and those that wait in the queue don't leave.

@@ -13,12 +13,12 @@ namespace {
 constexpr std::chrono::seconds readingsKept{3};
 // The turn or move that was sent or reported has had the controller's delays to set off, and more.
 bool startWaitedFor(const ProgramState& state, std::chrono::microseconds now) {
-    const std::chrono::milliseconds wait = std::max(longestStart(state), state.bridge.startWaitAtOrder);
-    return state.bridge.motionSince && now - *state.bridge.motionSince >= wait;
+    const std::chrono::milliseconds patience = std::max(longestStart(state), state.bridge.startPatience);
+    return state.bridge.motionSince && now - *state.bridge.motionSince >= patience;
 }
-void noteMotionSince(ProgramState& state, std::chrono::microseconds now) {
+void markMotion(ProgramState& state, std::chrono::microseconds now) {
     state.bridge.motionSince = now;
-    state.bridge.startWaitAtOrder = longestStart(state);
+    state.bridge.startPatience = longestStart(state);
 }
 // A bridge this close to the exit that it was sent to, in positions, has arrived.
 constexpr int nearTarget = 10;
@@ -202,7 +202,7 @@ void noteTurnStatus(ProgramState& state, const Payload& data, Ended& ended, std:
     const auto status = data.byte<TurntableStatus>(1);
     if (status == TurntableStatus::TurningRight || status == TurntableStatus::TurningLeft) {
         bridge.turn = true;
-        noteMotionSince(state, now);
+        markMotion(state, now);
         if (bridge.givenUp && bridge.givenUp->order.command == Command::TurnOrder) {
             ended.setOffLate = std::exchange(bridge.givenUp, std::nullopt);
         }
@@ -368,7 +368,7 @@ void noteOrderDelivered(ProgramState& state, const Datagram& datagram, std::chro
         bridge.keyJogDelivered = datagram != keyJogStop;
     }
     if (datagram.command == Command::TurnOrder || datagram.command == Command::TurnToPosition) {
-        noteMotionSince(state, now);
+        markMotion(state, now);
     }
     // Only what the bridge does from here on can show it standing, and it answers to this order only.
     if (startsMotion(datagram)) {
@@ -432,7 +432,7 @@ Ended noteBridgeAt(ProgramState& state, Position position, std::chrono::microsec
             bridge.move = true;
             bridge.moveHalted = false;
         }
-        noteMotionSince(state, now);
+        markMotion(state, now);
         ended.setOffLate = std::exchange(bridge.givenUp, std::nullopt);
     }
     if (stands) {

@@ -1,5 +1,6 @@
 #include "link/connection.h"
 
+#include "link/awaited.h"
 #include "link/owed_stops.h"
 #include "link/queue.h"
 #include "mainwindow/colours.h"
@@ -120,6 +121,13 @@ void WinHoofd::closeEvent(QCloseEvent* event) {
         return;
     }
     closingDeadline_->stop();
+    // The writes that the close dropped are said before the window goes; reading that closes it.
+    const std::vector<Datagram> notSent = writesNotSent(state);
+    endWaitsOfLine(state);
+    if (sayNotSent(notSent, [this] { close(); })) {
+        event->ignore();
+        return;
+    }
     event->accept();
 }
 

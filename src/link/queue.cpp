@@ -13,15 +13,48 @@ Datagram takeOut(ProgramState& state, int place) {
     return taken;
 }
 
-// The place in a full queue that can best be spared: the newest that holds no stop order, or, among
-// nothing but stop orders, the newest that holds one of several alike.
-int sparePlace(const std::array<Datagram, queueCapacity>& queue) {
-    auto spare = std::find_if_not(queue.rbegin(), queue.rend(), isStopOrder);
-    if (spare == queue.rend()) {
-        spare = std::find_if(queue.rbegin(), queue.rend() - 1,
-                             [&](const Datagram& stop) { return std::ranges::count(queue, stop) > 1; });
+// What a stop in a full queue may take the place of, the least loss first; nothing for what may not be lost.
+// A question is asked anew by its wait or the next poll, and an order with a wait of its own goes again
+// once there is room. A motion would be ended by the stop anyway, and a relay order is the user's to give
+// again; the log names either. Of several alike, one is spared, and so is one equal to the newcomer. The
+// only connect or disconnect request, the only stop of its kind, and a write or a set-up that nothing gives
+// again are never dropped; every write and set-up of the program has its wait, so a full queue always
+// holds something else.
+std::optional<int> lossOf(const ProgramState& state, const Datagram& queued, const Datagram& newcomer) {
+    const auto queue = std::span(state.outData).first(state.outBufferTeller);
+    const bool keptByWait =
+        std::ranges::any_of(state.waits, [&](const Wait& wait) { return wait.request == queued; });
+    const Effect effect = effectOf(queued);
+    if (effect == Effect::Asks) {
+        return 0;
     }
-    return static_cast<int>(queue.rend() - spare) - 1;
+    if (keptByWait && effect != Effect::Links && effect != Effect::Halts) {
+        return 1;
+    }
+    if (effect == Effect::Moves) {
+        return 2;
+    }
+    if (effect == Effect::Switches) {
+        return 3;
+    }
+    if (queued == newcomer || std::ranges::count(queue, queued) > 1) {
+        return 4;
+    }
+    return std::nullopt;
+}
+
+// The place in a full queue that can best be spared: the least loss, and of those the newest.
+std::optional<int> sparePlace(const ProgramState& state, const Datagram& newcomer) {
+    std::optional<int> spare;
+    std::optional<int> least;
+    for (int place = 0; place < state.outBufferTeller; ++place) {
+        const std::optional<int> loss = lossOf(state, state.outData[place], newcomer);
+        if (loss && (!least || *loss <= *least)) {
+            spare = place;
+            least = loss;
+        }
+    }
+    return spare;
 }
 
 // A stop goes ahead of whatever waits, but not of a connect request, which it needs, nor of an earlier
@@ -43,10 +76,11 @@ int placeFor(const ProgramState& state, const Datagram& datagram) {
 Enqueued enqueue(ProgramState& state, const Datagram& datagram) {
     Enqueued result;
     if (state.outBufferTeller == queueCapacity) {
-        if (!isStopOrder(datagram)) {
+        const std::optional<int> spare = isStopOrder(datagram) ? sparePlace(state, datagram) : std::nullopt;
+        if (!spare) {
             return {.taken = false, .lost = datagram};
         }
-        result.lost = takeOut(state, sparePlace(state.outData));
+        result.lost = takeOut(state, *spare);
     }
     const int place = placeFor(state, datagram);
     std::shift_right(state.outData.begin() + place, state.outData.begin() + state.outBufferTeller + 1, 1);

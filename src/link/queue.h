@@ -17,8 +17,11 @@ struct Enqueued {
 };
 
 // Appends to the outgoing queue; a stop order goes ahead of what waits (see placeFor). A full queue takes
-// only a stop order, for which another datagram makes room; that one may equal the newcomer, so only
-// "taken" says whether the newcomer is in.
+// only a stop order, for which the datagram that can best be spared makes room: a question, then an order
+// that its wait gives again, a motion, a relay order, and one of several alike. The only connect or
+// disconnect request, the only stop of its kind, and a write or a set-up that nothing gives again are
+// never dropped.
+// The one dropped may equal the newcomer, so only "taken" says whether the newcomer is in.
 Enqueued enqueue(ProgramState& state, const Datagram& datagram);
 
 // Takes the head off the queue; nothing when it is empty.

@@ -39,6 +39,42 @@ bool queued(const ProgramState& state, const Datagram& datagram) {
     return std::ranges::find(queue, datagram) != queue.end();
 }
 
+// Of the stops that end a jog, the start of the same jog: the jog bar's or the arrow keys'.
+bool startsJogStoppedBy(const Datagram& start, const Datagram& stop) {
+    return isJogStart(start) && start.command == stop.command;
+}
+
+bool startWaits(const ProgramState& state, const Datagram& stop) {
+    const auto waiting = std::span(state.outData).first(state.outBufferTeller);
+    return std::ranges::any_of(waiting,
+                               [&](const Datagram& queued) { return startsJogStoppedBy(queued, stop); });
+}
+
+// Whether a stop of this kind would end a jog that runs already: one whose order reached the controller
+// and whose stop doesn't wait ahead, one that the controller reported, or one whose stop is owed until the
+// bridge is seen standing. A start that never left ends no owed stop.
+bool earlierJogNeeds(const ProgramState& state, const Datagram& stop) {
+    const BridgeMotion& bridge = state.bridge;
+    const bool delivered =
+        stop == jogStop ? bridge.jogDelivered || bridge.jogReported : bridge.keyJogDelivered;
+    const bool unconfirmed =
+        std::ranges::any_of(bridge.owedStops, [&](const OwedStop& owed) { return owed.stop == stop; });
+    return (delivered && !queued(state, stop)) || unconfirmed;
+}
+
+// A jog's start that has yet to leave, with its own stop behind it, would move the bridge for nobody once
+// they go: the starts are dropped, and so is the stop, unless an earlier jog of the kind may need it. True
+// when the stop needn't go.
+bool dropUnsentJog(ProgramState& state, const Datagram& stop) {
+    if ((stop != jogStop && stop != keyJogStop) || !startWaits(state, stop)) {
+        return false;
+    }
+    const bool needed = earlierJogNeeds(state, stop);
+    noteOrdersDropped(
+        state, dropQueued(state, [&](const Datagram& queued) { return startsJogStoppedBy(queued, stop); }));
+    return !needed;
+}
+
 constexpr Translated doesNotStopText{"De VEk stopt de brug niet: ze draait nog.",
                                      "The VEk does not stop the bridge: it is still moving.",
                                      "Der VEk hält die Brücke nicht an: sie dreht sich noch."};
@@ -53,6 +89,10 @@ bool WinHoofd::queueDatagram(const Datagram& datagram) {
     if (!mayQueue(state, datagram)) {
         return false;
     }
+    if (dropUnsentJog(state, datagram)) {
+        showBridgeMotion();
+        return true;
+    }
     // The answer to the one that waits answers this one too.
     if (isRequest(datagram) && queued(state, datagram)) {
         return true;
@@ -63,6 +103,10 @@ bool WinHoofd::queueDatagram(const Datagram& datagram) {
     }
     if (!taken) {
         return false;
+    }
+    // What a motion that made room would have started never runs.
+    if (lost) {
+        noteOrdersDropped(state, {*lost});
     }
     if (noteQueued(state, datagram)) {
         showBridgeMotion();

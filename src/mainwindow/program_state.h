@@ -101,10 +101,10 @@ struct BridgeMotion {
     bool moveHalted = false;
     bool moveStartAwaited = false; // its order has had no answer yet, so a 36 [moving] may still be its own
     std::optional<Position> moveTarget;
-    // When the last turn or move was sent or reported: it has the controller's delays to set off.
+    // When the last turn or move was sent or reported: it has the controller's delays to set off, at least
+    // as long as those known then, since delays that are read or written later hold for the next turn.
     std::optional<std::chrono::microseconds> motionSince;
-    // The wait for it to set off as it stood then: delays written since don't shorten one under way.
-    std::chrono::milliseconds startWaitAtOrder{};
+    std::chrono::milliseconds startPatience{};
     // After a stop the bridge may still coast: its position is asked until the positions show it standing.
     std::optional<Settling> settling;
     // The position answers since the last jog, turn or move left, the last few seconds of them.
@@ -126,11 +126,22 @@ struct Wait {
     int resends = 0;
 };
 
+// A line of the box that tells of a silence: the step whose text it says, and the requests of that text
+// whose answers have yet to come. Once they all have, the line says that they came after all.
+struct SilentLine {
+    int step = 0;
+    std::vector<Datagram> unanswered;
+};
+
 // A silence of the controller that the user has been told of, from the first request given up on until the
 // next answer on that connection: what else is given up on meanwhile joins the message that tells of it.
+// Its box may stay open past that answer, and an answer to a line's request may still come.
 struct Silence {
-    std::optional<int> message;    // the box, until the user closes it
-    std::vector<std::string> said; // its lines, as they were said
+    std::optional<int> message; // the box; nothing for one left out as one too many of its text
+    std::vector<SilentLine> lines;
+    bool over = false;    // an answer came since, so what is given up on next is said in a box of its own
+    bool closed = false;  // the user closed the box: nothing more is said in it
+    bool changed = false; // a line's answers have all come since the box was last given its text
 };
 
 struct AveragingRun {
@@ -181,7 +192,7 @@ struct ProgramState {
     // The motion orders of a run that a stop or the end of a connection dropped before they left. The run
     // takes them back and offers the step that gave them again.
     std::vector<Wait> motionsUndone;
-    std::optional<Silence> silence;
+    std::vector<Silence> silences; // the newest last; only those whose box may still be open
 
     // The start and bell delays that the controller on the line reported, and those that a write since
     // gave it and that no answer 52 has confirmed: a turn sets off only after them.

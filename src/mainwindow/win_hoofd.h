@@ -71,6 +71,9 @@ public:
 
     // answers/connection.cpp: whether the controller said so or the device is gone.
     void connectionEnded();
+    // answers/not_sent.cpp: these writes were dropped before they left, and the press must be made again.
+    // `closed` follows once the user has read it. False when nothing needed saying.
+    bool sayNotSent(const std::vector<Datagram>& writes, std::function<void()> closed = {});
 
     // operating/panel.cpp
     void vekSlDoel_ValueChanged(Slider&);

@@ -12,11 +12,11 @@ constexpr int maxPendingPerText = 2;
 
 } // namespace
 
-std::optional<int> MessageBoxes::show(const QString& text) {
+std::optional<int> MessageBoxes::show(const QString& text, std::function<void()> closed) {
     if (std::ranges::count(pending_, text, &Pending::text) >= maxPendingPerText) {
         return std::nullopt;
     }
-    pending_.push_back({++lastNumber_, text});
+    pending_.push_back({++lastNumber_, text, std::move(closed)});
     if (pending_.size() == 1) {
         openFirst();
     }
@@ -42,9 +42,13 @@ void MessageBoxes::openFirst() {
     box->setAttribute(Qt::WA_DeleteOnClose);
     shown_ = box;
     const auto showNext = [this] {
+        const std::function<void()> closed = std::move(pending_.front().closed);
         pending_.erase(pending_.begin());
         if (!pending_.empty()) {
             openFirst();
+        }
+        if (closed) {
+            closed();
         }
     };
     // A double click on the button finishes the box twice.

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -16,8 +17,9 @@ class MessageBoxes : public QObject {
 public:
     explicit MessageBoxes(QWidget& window) : window_(window) {}
 
-    // The number by which the message can be amended, unless it was left out as one too many.
-    std::optional<int> show(const QString& text);
+    // The number by which the message can be amended, unless it was left out as one too many. `closed` is
+    // called once the user has closed it.
+    std::optional<int> show(const QString& text, std::function<void()> closed = {});
     // Gives a message that waits or is on the screen another text. False once the user has closed it.
     bool amend(int number, const QString& text);
 
@@ -25,6 +27,7 @@ private:
     struct Pending {
         int number;
         QString text;
+        std::function<void()> closed;
     };
 
     void openFirst();

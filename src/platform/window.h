@@ -47,7 +47,9 @@ public:
     const ArrowKeys& arrowKeys() const { return arrowKeys_; }
     ArrowKeys& arrowKeys() { return arrowKeys_; }
     // Queued behind the boxes that are open; the number lets it be amended until the user closes it.
-    std::optional<int> showMessage(const QString& text) { return messageBoxes_.show(text); }
+    std::optional<int> showMessage(const QString& text, std::function<void()> closed = {}) {
+        return messageBoxes_.show(text, std::move(closed));
+    }
     bool amendMessage(int number, const QString& text) { return messageBoxes_.amend(number, text); }
 
 protected:

@@ -105,16 +105,18 @@ TEST_F(Judgement, AStopGoesAgainOnlyWhileTheBridgeDoesNotSlow) {
 }
 
 // A turn that never sets off is said only once the delays that the controller may hold are over: those
-// it reported, the larger of those and what a write gave it that it never confirmed, and the longest that
-// the sliders allow while it has reported none since a reset of its settings.
+// it reported, the larger of those and what a write gave it that it never confirmed, the longest that
+// the sliders allow while it has reported none since a reset of its settings, and those that held as the
+// turn left, though shorter ones are read as it waits.
 TEST_F(Judgement, TheWaitForATurnCoversTheDelaysThatTheControllerMayHold) {
     const struct {
         const char* what;
         std::function<void()> before;
         Milliseconds delays;
+        std::function<void()> meanwhile;
     } cases[] = {
-        {"1 s and 2 s read", [&] { tellDelays(10, 20); }, 3s},
-        {"12.7 s each read", [&] { tellDelays(127, 127); }, longestDelays},
+        {"1 s and 2 s read", [&] { tellDelays(10, 20); }, 3s, {}},
+        {"12.7 s each read", [&] { tellDelays(127, 127); }, longestDelays, {}},
         {"12.7 s each written, never confirmed",
          [&] {
              tellDelays(10, 20);
@@ -123,16 +125,24 @@ TEST_F(Judgement, TheWaitForATurnCoversTheDelaysThatTheControllerMayHold) {
              click(window->vekButtonBewaarInstellingen());
              sent();
          },
-         longestDelays},
+         longestDelays,
+         {}},
         {"a reset of the settings before its read-back",
          [&] {
              tellDelays(10, 20);
              answer(53, {1});
              sent();
          },
-         longestDelays},
+         longestDelays,
+         {}},
+        {"12.7 s each read, then 1 s and 2 s read as the turn waits", [&] { tellDelays(127, 127); },
+         longestDelays,
+         [&] {
+             answerPolls(1s, 3000, [](double) { return 0.0; });
+             tellDelays(10, 20);
+         }},
     };
-    for (const auto& [what, before, delays] : cases) {
+    for (const auto& [what, before, delays, meanwhile] : cases) {
         SCOPED_TRACE(what);
         openWindow(services());
         connectByHand();
@@ -140,7 +150,12 @@ TEST_F(Judgement, TheWaitForATurnCoversTheDelaysThatTheControllerMayHold) {
         window->vekSlDoel().setValue(13);
         click(window->vekPbStart());
         EXPECT_THAT(sent(), testing::HasSubstr("5[1,13]"));
-        const Milliseconds said = untilNeverTurned(45s);
+        Milliseconds said{};
+        if (meanwhile) {
+            meanwhile();
+            said += 1s;
+        }
+        said += untilNeverTurned(45s);
         EXPECT_GE(said, delays + startMargin);
         EXPECT_LE(said, delays + startMargin + 1s);
         // The controller is told to do nothing with the order, and the bridge watched until the longest

@@ -168,15 +168,26 @@ TEST_F(ChangeOne, DoneIsWrittenOnceMoreAndThenThePageInvitesANewChange) {
     const QString english = "Changing an existing exit. Press [Start changing] to start setting";
     const QString dutch =
         "Het wijzigen van een ingestelde afrit. Druk op [Start wijzigen] om te beginnen met het instellen.";
+    // Which of the two sides that Done wrote a read shows.
+    struct Shown {
+        bool green, red;
+    };
+    constexpr Shown both{true, true}, neither{false, false};
     const struct {
         const char* what;
-        int readsWithoutIt;
+        std::array<Shown, 2> reads;
         int writes;
         QStringList messages;
     } outcomes[] = {
-        {"shown by the first read", 0, 1, {}},
-        {"shown once written again", 1, 2, {}},
-        {"never shown", 2, 2, {"The changed exit could not be saved in the VEk."}},
+        {"shown by the first read", {both, both}, 1, {}},
+        {"shown once written again", {neither, both}, 2, {}},
+        {"only its green side shown, then both", {Shown{true, false}, both}, 2, {}},
+        {"only its red side shown, then both", {Shown{false, true}, both}, 2, {}},
+        {"never shown", {neither, neither}, 2, {"The changed exit could not be saved in the VEk."}},
+        {"never both",
+         {Shown{true, false}, Shown{false, true}},
+         2,
+         {"The changed exit could not be saved in the VEk."}},
     };
     std::string frames;
     // Entry by entry, each once the request for it has left, as the controller answers them.
@@ -187,7 +198,7 @@ TEST_F(ChangeOne, DoneIsWrittenOnceMoreAndThenThePageInvitesANewChange) {
             answer(31, {number, position.high, position.flag, position.low, 1});
         }
     };
-    for (const auto& [what, readsWithoutIt, writes, messages] : outcomes) {
+    for (const auto& [what, reads, writes, messages] : outcomes) {
         openWindow(services());
         saveGreenSideOfExit3();
         click(window->PbAfritWijzigBewarenRood());
@@ -196,12 +207,12 @@ TEST_F(ChangeOne, DoneIsWrittenOnceMoreAndThenThePageInvitesANewChange) {
         click(window->CanvasEngels());
         EXPECT_EQ(window->LblWijzigAfrit().text(), updating) << what;
         const ExitTable without = state().afrit;
-        ExitTable with = without;
-        with[3].position = 1700;
-        with[27].position = 9900;
         frames.clear();
-        for (int read = 1; read <= 2; ++read) {
-            readBack(read <= readsWithoutIt ? without : with);
+        for (const auto& [green, red] : reads) {
+            ExitTable table = without;
+            table[3].position = green ? 1700 : table[3].position;
+            table[27].position = red ? 9900 : table[27].position;
+            readBack(table);
         }
         run(5s);
         frames += ' ' + sent();

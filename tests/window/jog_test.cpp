@@ -195,6 +195,78 @@ TEST_F(Jog, AKeyThatTheSystemHasUpIsStoppedWithoutItsRelease) {
     }
 }
 
+// A key held through a stop starts nothing until it is let go, and a release that the window never saw
+// must not leave the keys dead: the system is asked, as it is while a key jogs.
+TEST_F(Jog, AKeyLetGoUnseenAfterAStopWorksAgain) {
+    connectToJog();
+    constexpr quint32 leftArrow = 113;
+    const auto press = [&] {
+        QKeyEvent event(QEvent::KeyPress, Qt::Key_Left, {}, leftArrow, 0, 0);
+        QApplication::sendEvent(window->windowHandle(), &event);
+    };
+    keysDown = std::set{leftArrow};
+    press();
+    run(220ms);
+    click(window->vekPbNoodstop());
+    run(220ms);
+    EXPECT_EQ(orders(), "30[2,1] 30[0,0] 8[1]");
+    keysDown = std::set<quint32>{};
+    run(220ms);
+    keysDown = std::set{leftArrow};
+    press();
+    run(1s);
+    EXPECT_EQ(orders(), "30[2,1]") << "the key works again without one more release";
+}
+
+// A start that still waits in the queue when its own stop joins it would move the bridge for nobody. A jog
+// that runs already still gets that stop.
+TEST_F(Jog, AStartAndItsStopThatWaitTogetherMoveNothing) {
+    const auto holdRight = [&] {
+        QTest::simulateEvent(window->windowHandle(), true, Qt::Key_Right, {}, {}, false);
+        run(250ms);
+        QTest::simulateEvent(window->windowHandle(), false, Qt::Key_Right, {}, {}, false);
+    };
+    const auto holdSlowRight = [&] { holdAndLetGo(window->VekPushBInstel()); };
+    const auto fastRight = [&] {
+        click(window->VekPushBInstel1());
+        run(500ms);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> before, act;
+        const char* start;
+        bool fromRest;
+    } cases[] = {
+        {"an arrow key", [] {}, holdRight, "30[1,1]", true},
+        {"\">\" held", [] {}, holdSlowRight, "32[1,1]", true},
+        {"\">>\" and Stop", [] {},
+         [&] { window->VekPushBInstel1().click(), window->VekPushBInstelStop().click(); }, "32[2,1]", true},
+        {"\">\" held while \">>\" runs", fastRight, holdSlowRight, "32[1,1]", false},
+    };
+    for (const auto& [what, before, act, start, fromRest] : cases) {
+        SCOPED_TRACE(what);
+        openWindow(services());
+        controller = {};
+        connectController();
+        chooseJogBar(*window, true);
+        before();
+        sent();
+        const Position from = controller.bridge.position();
+        for (int relayClick = 0; relayClick < 9; ++relayClick) {
+            window->queueDatagram(Command::RelayOrder, {RelayAction::Switch, 0});
+        }
+        act();
+        settle();
+        const std::string frames = sent();
+        EXPECT_EQ(frames.find(start), std::string::npos) << frames;
+        if (fromRest) {
+            EXPECT_EQ(controller.bridge.position(), from);
+        }
+        EXPECT_FALSE(controller.jog().has_value()) << frames;
+        EXPECT_FALSE(controller.bridge.moving());
+    }
+}
+
 TEST_F(Jog, AKeypadArrowThatComesUpAsADigitIsReleased) {
     connectToJog();
     constexpr quint32 scanCode = 83;

@@ -255,6 +255,7 @@ TEST_F(KeptOrders, NoMotionOrSettingsWriteCrossesAConnection) {
             } else {
                 click(window->comPBStart());
                 playUntil([&] { return !state().KWPopen; });
+                dismissMessages(); // a write that the Disconnect dropped is said
                 connect();
             }
             const std::string frames = framesDuring(8s);

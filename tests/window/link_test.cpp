@@ -133,6 +133,52 @@ TEST_F(Link, AFullQueueSaysWhatItDropsAndStillTakesAnEmergencyStop) {
     EXPECT_THAT(sent(), testing::MatchesRegex(R"(8\[1\]( 6\[1,0\])+( 30\[\])*)"));
 }
 
+// A stop always finds room, but never in the place of what nothing would give again or say was lost.
+TEST_F(Link, AFullQueueMakesRoomForAStopWithWhatIsLeastMissed) {
+    const Datagram relay{Command::RelayOrder, {RelayAction::Switch, 0}};
+    const Datagram connectRequest{Command::Connect};
+    const Datagram poll{Command::Position};
+    const Datagram turn{Command::TurnOrder, {Direction::Right, 3}};
+    const Datagram settingsWrite{Command::DelaySettings, {1, 2, 3, 4, 0, 1}};
+    const struct {
+        const char* what;
+        std::vector<Datagram> newest; // queued after the relay orders that fill the rest
+        bool kept;                    // the last of them waits to be given again
+        Datagram lost;
+    } cases[] = {
+        {"the connect request newest", {connectRequest}, false, relay},
+        {"a poll older than the connect request", {poll, connectRequest}, false, poll},
+        {"a turn, which the stop would end", {turn, connectRequest}, false, turn},
+        {"a write that its wait gives again", {settingsWrite}, true, settingsWrite},
+    };
+    for (const auto& [what, newest, kept, lost] : cases) {
+        SCOPED_TRACE(what);
+        openWindow(services());
+        connectByHand();
+        while (state().outBufferTeller < queueCapacity - std::ssize(newest)) {
+            window->queueDatagram(relay);
+        }
+        for (const Datagram& datagram : newest) {
+            if (kept && datagram == newest.back()) {
+                window->sendOrder(datagram);
+            } else {
+                window->queueDatagram(datagram);
+            }
+        }
+        ASSERT_EQ(state().outBufferTeller, queueCapacity);
+        const auto queue = [&] { return std::vector(state().outData.begin(), state().outData.end()); };
+        const std::vector before = queue();
+        EXPECT_TRUE(window->queueDatagram(jogStop));
+        const std::vector after = queue();
+        EXPECT_EQ(std::ranges::count(after, lost), std::ranges::count(before, lost) - 1);
+        EXPECT_EQ(std::ranges::count(after, connectRequest), std::ranges::count(before, connectRequest));
+        const std::string frames = sent();
+        if (kept) {
+            EXPECT_THAT(frames, testing::EndsWith(describeFrames(frame(settingsWrite)))) << "it goes again";
+        }
+    }
+}
+
 TEST_F(Link, AFullQueueSaysItTookAStopThoughItDroppedAnEqualOne) {
     const auto stop = [](int reason) { return Datagram{Command::StopOrder, {reason}}; };
     std::vector<Datagram> differentStops;

@@ -47,8 +47,9 @@ constexpr Milliseconds frameGap = 100ms;
 // A quiet line brings a lost answer back this soon, by asking again, or else the user is told.
 constexpr Milliseconds longestStall = 10s;
 // The read of the whole table, which "Start wijzigen" waits for, may take a lost answer's stall as well;
-// so may the upload of the table that comes before it at the end of a teach run.
-constexpr Milliseconds longestRead = 15s;
+// so may the upload of the table that comes before it at the end of a teach run. While a bridge that moves
+// is polled, every other frame is a poll, and the read takes three entries a second.
+constexpr Milliseconds longestRead = 20s;
 constexpr Milliseconds longestUpload = 15s;
 // A button unusable for this long has the user's attention; the button of a procedure's step, sooner.
 constexpr Milliseconds owedWhile = 2s;
@@ -155,6 +156,9 @@ protected:
             if (request.command == Command::Disconnect) {
                 seeStoppedBeforeLineEnds("when 2[] arrives");
             }
+            // A controller whose fault sets a turn off late hears no stop before then.
+            deafToStop |= request.command == Command::StopOrder && controller.waitsToSetOff() &&
+                          controller.setsOffAfter.has_value();
             seeServed(request);
         };
         watch = {.uploadedStates = {}, .writtenByDone = {}, .counts = watch.counts};
@@ -198,6 +202,10 @@ protected:
         startOwed = {};
         settingsOwed = {};
         stepOwed = {};
+        writesPressed.clear();
+        writesToBeSaid.clear();
+        writesOwedSince.reset();
+        keyJogHeldAtTick = false;
     }
 
     // A controller as it may be: delays, ramp, speeds and noise within what the sliders allow, the delays
@@ -240,7 +248,8 @@ protected:
         }
         // A user told that the controller didn't turn waits, now and then, for what a controller that sets
         // off late does.
-        if (offeredAgain && !offeredAgain->waitedOut && controller.setsOffAfter && below(2) == 0) {
+        if (offeredAgain && !offeredAgain->waitedOut && controller.setsOffAfter && !controller.jog() &&
+            held == nullptr && keysHeld.empty() && below(2) == 0) {
             waitOutLateTurn();
             return;
         }
@@ -407,7 +416,12 @@ private:
             // A connection starts with the controller's answer, before anything of it is sent.
             seeConnection();
             const std::vector<std::string> tickFrames = readFrames(bytes);
+            // A start that waited in the queue when the key's release was seen moves the bridge for nobody.
+            const bool keyJogHeld =
+                std::exchange(keyJogHeldAtTick, state().toetsIngedrukt) || keyJogHeldAtTick;
             for (const std::string& frame : tickFrames) {
+                EXPECT_FALSE(!keyJogHeld && (frame == "30[1,1]" || frame == "30[2,1]"))
+                    << frame << " leaves after the key's release was seen" << history();
                 seeFrame(frame);
             }
             seeTick(tickFrames);
@@ -431,21 +445,69 @@ private:
         if (std::exchange(connectedBefore, state().KWPopen) != state().KWPopen) {
             remember(state().KWPopen ? "(connected)" : "(connection ended)");
             watch.connection += state().KWPopen ? 1 : 0;
+            if (!state().KWPopen) {
+                oweWordOfWrites();
+            }
+        }
+    }
+
+    // A write pressed whose frame never left, since the end of the connection dropped it, is said.
+    void oweWordOfWrites() {
+        if (!writesPressed.empty()) {
+            writesToBeSaid.insert(writesPressed.begin(), writesPressed.end());
+            writesPressed.clear();
+            writesOwedSince = clock.now();
+        }
+    }
+
+    // What a press of RESET or Write values gave the program to send.
+    void seeWritesPressed() {
+        for (const Wait& wait : state().waits) {
+            const Command command = wait.request.command;
+            const bool write = command == Command::FactoryReset ||
+                               ((command == Command::MotorSettings || command == Command::DelaySettings) &&
+                                wait.request.data.count() > 0);
+            if (write && (wait.untilDelivered || !wait.sentAt)) {
+                writesPressed.insert(command);
+            }
+        }
+    }
+
+    // The user reads each box. One that says a write was not sent names only what was dropped.
+    void readMessages() {
+        seeConnection(); // a box may tell of an end that no tick has seen yet
+        for (const QString& text : dismissMessages()) {
+            for (const QString& line : text.split('\n')) {
+                if (!line.contains("niet verstuurd") && !line.contains("not sent") &&
+                    !line.contains("nicht gesendet")) {
+                    continue;
+                }
+                const std::vector<Command> said =
+                    line.contains("RESET") ? std::vector{Command::FactoryReset}
+                                           : std::vector{Command::MotorSettings, Command::DelaySettings};
+                const bool owed =
+                    std::ranges::any_of(said, [&](Command write) { return writesToBeSaid.contains(write); });
+                EXPECT_TRUE(owed) << qPrintable(line) << ", though nothing of it was dropped" << history();
+                for (const Command write : said) {
+                    writesToBeSaid.erase(write);
+                }
+            }
+        }
+        if (writesToBeSaid.empty()) {
+            writesOwedSince.reset();
         }
     }
 
     // The program gives a turn its start and bell delays and some seconds more to set off.
-    void claimTurnStart() {
-        turnClaimedAt = clock.now();
-        claimedWait = longestStart(state());
-    }
+    void claimTurnStart() { turnClaimedAt = clock.now(); }
 
-    // Against the delays as the program knows them now, or knew them as the turn left, whichever is
-    // longer: an answer 52 may change them meanwhile. One that the program said never set off is watched
-    // for as long as any controller's delays allow.
+    // Against the delays as the program knows them now or knew them as the turn left: an answer 52 may
+    // change them meanwhile. One that the program said never set off is watched for as long as any
+    // controller's delays allow.
     bool turnClaimed() {
-        const Milliseconds wait =
-            offeredAgain ? longestDelays + startMargin : std::max(longestStart(state()), claimedWait);
+        const Milliseconds wait = offeredAgain
+                                      ? longestDelays + startMargin
+                                      : std::max(longestStart(state()), state().bridge.startPatience);
         return turnClaimedAt && clock.now() < *turnClaimedAt + wait + turnStartGrace;
     }
 
@@ -468,9 +530,17 @@ private:
         } else if (frame.starts_with("5[") || frame.starts_with("36[") || frame == "30[1,1]" ||
                    frame == "30[2,1]" || (frame.starts_with("32[") && !stop)) {
             stoppedAt.reset();
+            deafToStop = false;
         }
         watch.see(frame);
         remember(frame);
+        if (frame.starts_with("53[")) {
+            writesPressed.erase(Command::FactoryReset);
+        } else if (frame.starts_with("51[") && frame != "51[]") {
+            writesPressed.erase(Command::MotorSettings);
+        } else if (frame.starts_with("52[") && frame != "52[]") {
+            writesPressed.erase(Command::DelaySettings);
+        }
         if (frame == "32[0,0]") {
             lastJogStopAt = clock.now();
         }
@@ -487,6 +557,11 @@ private:
         const bool struck = line.struck() != std::exchange(strikesSeen, line.struck());
         quietFor = struck || line.holdsBack() || line.hungUp() || line.silent() ? 0ms : quietFor + tick;
         sinceMessage = QApplication::activeModalWidget() != nullptr ? 0ms : sinceMessage + tick;
+        if (writesOwedSince && clock.now() - *writesOwedSince > longestStall) {
+            ADD_FAILURE() << "a write that the end of the connection dropped was never said" << history();
+            writesOwedSince.reset();
+            writesToBeSaid.clear();
+        }
         seeSaid();
         seeSilence();
         if (!window->isVisible()) {
@@ -506,7 +581,9 @@ private:
         // A turn that the controller reported holds the saves until it is found to have ended.
         // A new connection doesn't follow a turn that the end of the last one cut off, so a change whose
         // turn was cut off may show the bridge where it was then: its user jogs, or cancels.
-        turnCutOff = state().wijzigenAfritFlag && (turnCutOff || (controller.turns() && !state().KWPopen));
+        // So may a late controller's turn that sets off after the connection that gave it up on has ended.
+        const bool turnPending = controller.turns() || (controller.waitsToSetOff() && controller.setsOffAfter);
+        turnCutOff = state().wijzigenAfritFlag && (turnCutOff || (turnPending && !state().KWPopen));
         owe(stepOwed, turnClaimed() || turnCutOff ? nullptr : stepButton(), longestStall);
     }
 
@@ -1044,7 +1121,7 @@ private:
         const int kind = below(100);
         if (QApplication::activeModalWidget() != nullptr) {
             sinceMessage = {};
-            dismissMessages();
+            readMessages();
         } else if (held != nullptr) {
             letGo();
         } else if (controller.jog() && below(15) == 0) {
@@ -1111,11 +1188,18 @@ private:
     // has gone no jog may run on.
     void quit() {
         const bool wasHeard = heard();
+        if (state().KWPopen) {
+            oweWordOfWrites();
+        }
         lossPendingAtEnd = controller.line.losesRequests();
         window->close();
         for (Milliseconds waited{}; window->isVisible() && waited < longestQuit; waited += 10ms) {
             pass(10ms);
+            if (QApplication::activeModalWidget() != nullptr) {
+                readMessages();
+            }
         }
+        EXPECT_TRUE(writesToBeSaid.empty()) << "a write that the close dropped was never said" << history();
         EXPECT_FALSE(window->isVisible())
             << "the window still shows " << longestQuit.count() << " ms after it was closed";
         if (wasHeard && heard()) {
@@ -1167,6 +1251,20 @@ private:
 
     // A change of one exit taken on, with its cable pulled or its connection ended now and then, and
     // connected again.
+    void waitForTurn() {
+        for (Milliseconds waited{}; waited < longestWait && (controller.waitsToSetOff() || !bridgeRests());
+             waited += waitStep) {
+            pass(waitStep);
+        }
+    }
+
+    // A side of the change is offered for measuring while the bridge rests outside its neighbours.
+    bool measuresAwayFromItsSide() {
+        const bool offered =
+            window->PbAfritWijzigBewarenGroen().isEnabled() || window->PbAfritWijzigBewarenRood().isEnabled();
+        return offered && bridgeRests() && !standsInside(changedSide(), state().adjustedNeighbours);
+    }
+
     void goOnChangingOne() {
         if (!state().KWPopen) {
             clickIfUsable(window->comPBStart());
@@ -1177,6 +1275,9 @@ private:
             } else {
                 deliverStray(frameOf(2), 2, {});
             }
+        } else if (state().wijzigenAfritFlag && measuresAwayFromItsSide() && below(3) == 0) {
+            // A user whose turn was cut off or stopped sees the bridge far from the exit and begins again.
+            clickIfUsable(window->PbAfritWijzigAnnuleren());
         } else if (PopupMenu& menu = window->PopMenuWijzigen();
                    menu.isEnabled() && menu.count() > 0 && !window->PbAfritWijzigStart().isEnabled()) {
             menu.setCurrentIndex(below(menu.count()));
@@ -1287,6 +1388,9 @@ private:
         } else {
             button.click();
         }
+        if (&button == &window->PbFabrieksInstelling() || &button == &window->vekButtonBewaarInstellingen()) {
+            seeWritesPressed();
+        }
         // Now and then a coarse jog runs for some seconds, long enough for a heavy bridge to get up speed
         // and to brake for as long after its stop.
         const bool coarse = &button == &window->VekPushInstelB() || &button == &window->VekPushBInstel3() ||
@@ -1300,6 +1404,12 @@ private:
         // A user waits for a measurement as often as not: only a bridge that stands is measured.
         if (save && below(2) == 0) {
             waitForSave(button, sidesBefore, stores);
+            // The turn to a change's red side is a long one on a heavy or late controller: a user who
+            // stops it each time never gets to measure that side.
+            if (stores && state().wijzigenAfritFlag && state().wijzigenAfritZijde == ChangeSide::Red &&
+                below(2) == 0) {
+                waitForTurn();
+            }
         }
     }
 
@@ -1370,7 +1480,7 @@ private:
         }
         stoppedAt.reset();
         // A jog's stop leaves a turn running; an emergency stop stops that too.
-        if (const auto jog = controller.jog(); jog || (stoppedAll && controller.bridge.moving())) {
+        if (const auto jog = controller.jog(); jog || (stoppedAll && controller.bridge.moving() && !deafToStop)) {
             ADD_FAILURE() << "the bridge still moves " << longestStop.count() << " ms after a stop"
                           << (jog ? " at " + describe(*jog) : std::string()) << history();
         }
@@ -1466,6 +1576,7 @@ private:
     bool connectedBefore = false; // at the last tick
     std::optional<Microseconds> lastJogStopAt;
     bool stoppedAll = false; // that stop was an emergency stop
+    bool deafToStop = false; // a stop since the last motion met a late controller that ignored it
     // The program said, on this connection, that the controller doesn't stop, or the controller fell silent.
     bool givenUpSaid = false;
     bool lossPendingAtEnd = false;         // the line had a stop still to lose at the last Disconnect or quit
@@ -1486,7 +1597,6 @@ private:
     int restPolls = 0;           // position requests of the polling since then
     // A turn that was ordered or reported then keeps the polling for a while, though it may never set off.
     std::optional<Microseconds> turnClaimedAt;
-    Milliseconds claimedWait{};
     Owed startOwed;
     Owed settingsOwed;
     Owed stepOwed;
@@ -1501,6 +1611,12 @@ private:
     std::set<Qt::Key> keysHeld;
     std::optional<QString> angleNotMeasured; // what the change's angle field last showed of a stray or typing
     int noisePercent = 0;
+    // The writes of RESET and Write values pressed whose frames haven't left, and those that the end of a
+    // connection dropped, which the user must be told of.
+    std::set<Command> writesPressed;
+    std::set<Command> writesToBeSaid;
+    std::optional<Microseconds> writesOwedSince;
+    bool keyJogHeldAtTick = false; // the program held an arrow key's jog at the end of the last tick
 
 public:
     // Fixed, unless gtest is told to shuffle, with --gtest_random_seed or a seed of its own.

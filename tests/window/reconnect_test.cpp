@@ -19,6 +19,11 @@ protected:
         answer(1);
     }
 
+    void typeResetCode() {
+        click(window->tfFabrieksInstellingenVerificatie());
+        QTest::keyClicks(&window->tfFabrieksInstellingenVerificatie(), "739");
+    }
+
     void answerEntries(int from, int to) {
         for (int number = from; number <= to; ++number) {
             const int position = 300 * number + 7;
@@ -53,6 +58,129 @@ TEST_F(Reconnect, AWaitThatTheCableCutSpendsNoTriesAndTheNextConnectionAsksAfres
         EXPECT_EQ(count(frames, request), 4) << request;
     }
     dismissMessages();
+}
+
+// A write that a cut dropped before it left never reached the controller, and nothing sends it again: once
+// the connection has ended, the user is told which press to make again, in the window's language.
+TEST_F(Reconnect, AWriteThatTheEndOfTheConnectionDroppedIsSaid) {
+    const QString resetNotSent = "De reset is niet verstuurd; verbind opnieuw en druk opnieuw op RESET.";
+    const auto reset = [&] {
+        window->CboxFabriekAfritten().setValue(true);
+        typeResetCode();
+        click(window->PbFabrieksInstelling());
+    };
+    const auto writeValues = [&] { click(window->vekButtonBewaarInstellingen()); };
+    const auto disconnect = [&] {
+        click(window->comPBStart());
+        EXPECT_EQ(dismissMessages(), QStringList{}) << "nothing is said before the connection has ended";
+        answer(2);
+    };
+    const auto unplug = [&] { serial.unplug(); };
+    const struct {
+        const char* what;
+        Canvas& (Controls::*flag)() const;
+        std::function<void()> press, end;
+        bool queuedBehind; // nine relay orders wait ahead of the press
+        QStringList said;
+    } cases[] = {
+        {"a reset, the cable pulled",
+         &Controls::CanvasNederlands,
+         reset,
+         unplug,
+         true,
+         {"A serial port error occurred.", resetNotSent}},
+        {"a reset that left, the cable pulled",
+         &Controls::CanvasNederlands,
+         reset,
+         unplug,
+         false,
+         {"A serial port error occurred."}},
+        {"Write values, Disconnect",
+         &Controls::CanvasEngels,
+         writeValues,
+         disconnect,
+         true,
+         {"The settings were not sent; connect again and press [Write values] again."}},
+        {"both, Disconnect",
+         &Controls::CanvasDuits,
+         [&] { writeValues(), reset(); },
+         disconnect,
+         true,
+         {"Das Zurücksetzen wurde nicht gesendet; verbinden Sie neu und drücken Sie erneut RESET.\n"
+          "Die Einstellungen wurden nicht gesendet; verbinden Sie neu und drücken Sie erneut [Werte "
+          "Speichern]."}},
+    };
+    for (const auto& [what, flag, press, end, queuedBehind, said] : cases) {
+        SCOPED_TRACE(what);
+        openWindow(services());
+        click(((*window).*flag)());
+        connectByHand();
+        for (int relayClick = 0; queuedBehind && relayClick < 9; ++relayClick) {
+            click(window->PushButton6());
+        }
+        press();
+        if (!queuedBehind) {
+            sent();
+        }
+        end();
+        EXPECT_EQ(dismissMessages(), said);
+        connectByHand();
+        EXPECT_EQ(dismissMessages(), QStringList{}) << "said once";
+    }
+}
+
+// Whatever ends the connection, the pages hold nothing that stood for the last one: a code typed for a
+// reset, settings or a table that were read on it. The boxes ticked and the prompt stay, as do the runs.
+TEST_F(Reconnect, APulledCableLeavesThePagesAsADisconnectDoes) {
+    const auto held = [&] {
+        TextField& code = window->tfFabrieksInstellingenVerificatie();
+        return enabledAmong({{"PbFabrieksInstelling", 'R'},
+                             {"vekButtonBewaarInstellingen", 'W'},
+                             {"pbStartWijzigen", 'C'},
+                             {"pbStartInstellen", 'T'}},
+                            &window->TabPanel1()) +
+               (window->CboxFabriekMotor().isChecked() ? " ticked" : " unticked") +
+               (code.isVisible() ? " prompt '" : " hidden '") + code.text().toStdString() +
+               (code.backColor() == qRgb(255, 255, 255) ? "' white" : "' green");
+    };
+    const struct {
+        const char* what;
+        std::function<void()> end;
+    } ends[] = {
+        {"Disconnect", [&] { click(window->comPBStart()), answer(2); }},
+        {"the cable pulled", [&] { pullCable(); }},
+    };
+    for (const auto& [what, end] : ends) {
+        SCOPED_TRACE(what);
+        openWindow(services());
+        connectByHand();
+        click(window->CboxFabriekMotor());
+        typeResetCode();
+        ASSERT_EQ(held(), "RWCT ticked prompt '739' green");
+        end();
+        EXPECT_EQ(held(), " ticked prompt '' white");
+        connectAgain();
+        EXPECT_EQ(held(), "T ticked prompt '' white") << "the next connection, before its answers";
+        dismissMessages();
+    }
+}
+
+// A close says it too, and the window goes once the user has read it.
+TEST_F(Reconnect, AResetThatACloseDroppedIsSaidBeforeTheWindowGoes) {
+    connectByHand();
+    for (int relayClick = 0; relayClick < 9; ++relayClick) {
+        click(window->PushButton6());
+    }
+    click(window->CboxFabriekMotor());
+    typeResetCode();
+    click(window->PbFabrieksInstelling());
+    window->close();
+    run(1s);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_THAT(sent(), testing::Not(testing::HasSubstr("53[")));
+    EXPECT_EQ(dismissMessages(),
+              QStringList{"De reset is niet verstuurd; verbind opnieuw en druk opnieuw op RESET."});
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(Reconnect, ATableReadThatTheCableCutStartsAgainFromItsFirstEntry) {

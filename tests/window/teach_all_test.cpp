@@ -7,6 +7,7 @@ namespace {
 
 using sim::Fault;
 using testing::HasSubstr;
+using testing::Not;
 
 class TeachAll : public TeachingTest {
 protected:
@@ -241,6 +242,39 @@ TEST_F(TeachAll, CancelEndsTheMeasurementAndLeavesNothingToPress) {
     for (const auto* control : window->RoundRAfritInstel().findChildren<QWidget*>()) {
         EXPECT_TRUE(control->isHidden()) << qPrintable(control->objectName());
     }
+}
+
+// What the run gave the controller ends with it: a Cancel before the teach mode left sends only its end.
+TEST_F(TeachAll, ACancelBeforeTheTeachModeLeftLeavesItOff) {
+    connectByHand();
+    for (int relayClick = 0; relayClick < 9; ++relayClick) {
+        click(window->PushButton6());
+    }
+    click(window->pbStartInstellen());
+    click(window->PbAfritAnnuleren());
+    const std::string frames = sent();
+    EXPECT_THAT(frames, Not(HasSubstr("40[1]")));
+    EXPECT_THAT(frames, Not(HasSubstr("41[")));
+    EXPECT_THAT(frames, HasSubstr("40[0]"));
+}
+
+// A controller that restarted while the cable was out is told the teach mode again, and the upload that a
+// Done starts at once writes only behind it.
+TEST_F(TeachAll, ADoneRightAfterAReconnectWritesInTeachMode) {
+    connectController();
+    start();
+    teach(1000, 9190);
+    serial.unplug();
+    dismissMessages();
+    click(window->comPBStart());
+    runUntil([&] { return state().KWPopen; });
+    ASSERT_TRUE(window->PbAfritGereed().isEnabled());
+    click(window->PbAfritGereed());
+    settle();
+    const std::string frames = sent();
+    const std::size_t teachMode = frames.find("40[1]");
+    ASSERT_NE(teachMode, std::string::npos) << frames;
+    EXPECT_LT(teachMode, frames.find("37[")) << frames;
 }
 
 TEST_F(TeachAll, NothingCanBeSavedBeforeTheStart) {

@@ -78,23 +78,28 @@ TEST_F(Waits, AnAnswerThatNeverComesIsSaidAndTheStepOfferedAgain) {
 }
 
 // A second reset would reset again, so it goes once; what it did is found out by reading back, and the
-// table that it reset is not offered for a change before it has been read.
+// table that it reset is not offered for a change before it has been read. Its answer is given the time of
+// a request's resends, and one that comes after the user was told otherwise, while the box is open, is said.
 TEST_F(Waits, AResetGoesOnceAndIsReadBackWhateverBecomesOfItsAnswer) {
     const ExitTable factory = sim::Memory::fromFactory().exits;
     const QString unconfirmed =
         "De VEk heeft de reset niet bevestigd. Wat de VEk nu bevat, wordt opnieuw gelezen.";
+    const QString confirmedLate = "De VEk heeft de reset toch nog bevestigd.";
+    constexpr Milliseconds never = Milliseconds::max();
     const struct {
         const char* what;
-        Milliseconds late; // or never
-        bool strayFirst;   // an answer 53 that names no mode comes first
+        Milliseconds late;     // or never
+        bool strayFirst;       // an answer 53 that names no mode comes first
+        Milliseconds closedAt; // the user closes what is said, or never
         QStringList said;
     } cases[] = {
-        {"answered 1.5 s late", 1500ms, false, {}},
-        {"answered after its wait gave up", 5s, false, {unconfirmed}},
-        {"never answered", Milliseconds::max(), false, {unconfirmed}},
-        {"never answered, after a stray", Milliseconds::max(), true, {unconfirmed}},
+        {"answered 3.5 s late", 3500ms, false, never, {}},
+        {"answered 4.1 s late", 4100ms, false, never, {confirmedLate}},
+        {"answered 4.1 s late, the box closed at 4.05 s", 4100ms, false, 4050ms, {unconfirmed}},
+        {"never answered", never, false, never, {unconfirmed}},
+        {"never answered, after a stray", never, true, never, {unconfirmed}},
     };
-    for (const auto& [what, late, strayFirst, said] : cases) {
+    for (const auto& [what, late, strayFirst, closedAt, said] : cases) {
         SCOPED_TRACE(what);
         openWindow(services());
         controller = {};
@@ -106,18 +111,22 @@ TEST_F(Waits, AResetGoesOnceAndIsReadBackWhateverBecomesOfItsAnswer) {
             controller.line.send({Command::FactoryReset});
         }
         controller.line.delay = late;
-        controller.line.inject(late == Milliseconds::max() ? Fault::Lose : Fault::Delay,
-                               Command::FactoryReset);
+        controller.line.inject(late == never ? Fault::Lose : Fault::Delay, Command::FactoryReset);
         resetExits();
+        run(10ms); // the reset leaves
+        QStringList closed;
         for (Milliseconds waited{}; waited < 20s; waited += 10ms) {
             run(10ms);
+            if (waited >= closedAt && closed.isEmpty()) {
+                closed = dismissMessages();
+            }
             ASSERT_TRUE(!window->pbStartWijzigen().isEnabled() || state().afrit == factory)
                 << "Start wijzigen is offered on the table from before the reset, " << waited.count()
                 << " ms after the press";
         }
         EXPECT_TRUE(window->pbStartWijzigen().isEnabled());
         EXPECT_EQ(occurrences(describeFrames(takeSent()), "53["), 1);
-        EXPECT_EQ(dismissMessages(), said);
+        EXPECT_EQ(closed + dismissMessages(), said);
     }
 }
 
