@@ -177,6 +177,7 @@ void noteJogAnswer(ProgramState& state, const Payload& data, Ended& ended, std::
 // Whatever turn or move runs by the record is over, without the controller's word.
 void turnAndMoveOver(BridgeMotion& bridge, Ended& ended) {
     ended.turn = std::exchange(bridge.turn, false) || ended.turn;
+    bridge.turnOrdered = false;
     ended.move = std::exchange(bridge.move, false);
     bridge.moveHalted = false;
 }
@@ -209,6 +210,7 @@ void noteTurnStatus(ProgramState& state, const Payload& data, Ended& ended, std:
     } else if (status == TurntableStatus::Stopped || status == TurntableStatus::EmergencyStop) {
         // A turn that ends at its exit has come to rest there; one that an emergency stop ended may coast.
         const bool turned = std::exchange(bridge.turn, false);
+        bridge.turnOrdered = false;
         ended.turn = turned && status == TurntableStatus::EmergencyStop;
         jogsStopped(bridge, state, ended);
     }
@@ -269,7 +271,8 @@ bool moveHoldsBridge(const ProgramState& state) {
 }
 
 bool pollingWanted(const ProgramState& state) {
-    return motionRuns(state) || state.bridge.settling || state.bridge.givenUp;
+    return motionRuns(state) || state.bridge.settling || state.bridge.givenUp ||
+           std::ranges::any_of(state.bridge.owedStops, &OwedStop::heldByTurn);
 }
 
 bool onlySettling(const ProgramState& state) {
@@ -302,6 +305,7 @@ bool noteOrderQueued(ProgramState& state, const Datagram& datagram) {
         bridge.keyJogEnded = false;
     } else if (datagram.command == Command::TurnOrder) {
         bridge.turn = true;
+        bridge.turnOrdered = true;
         bridge.turnOrder = datagram;
         const std::optional<int> exit = datagram.data.byte(2);
         bridge.turnTarget.reset();
@@ -334,6 +338,7 @@ void noteOrdersDropped(ProgramState& state, const std::vector<Datagram>& dropped
             bridge.jogEnded = false;
         } else if (datagram.command == Command::TurnOrder) {
             bridge.turn = false;
+            bridge.turnOrdered = false;
             bridge.turnTarget.reset();
             followToRest(state);
         } else if (datagram.command == Command::TurnToPosition) {
@@ -442,6 +447,7 @@ Ended noteBridgeAt(ProgramState& state, Position position, std::chrono::microsec
     const bool atTarget = bridge.turnTarget && distanceBetween(*bridge.turnTarget, position) <= nearTarget;
     if (bridge.turn && atTarget && stands) {
         bridge.turn = false;
+        bridge.turnOrdered = false;
         ended.turn = true;
     }
     // A move that stands where it was sent has ended there, as a turn at its exit does.
@@ -514,6 +520,9 @@ bool notePoll(ProgramState& state, std::chrono::microseconds now) {
         turnAndMoveOver(bridge, ended);
         bridge.settling.reset();
         bridge.givenUp.reset();
+        for (OwedStop& owed : bridge.owedStops) {
+            owed.heldByTurn = false;
+        }
         // A stop whose arrival a mute line couldn't show stays owed: it goes again before a disconnect or
         // a close, on the next connection, or once positions show the bridge not slowing.
         bridge.pollsUnanswered = 0;
@@ -582,14 +591,22 @@ StopsDue takeStopsDue(ProgramState& state, std::chrono::microseconds now) {
             }
             continue;
         }
+        // A jog's stop leaves a turn or move that the program ordered running, so a bridge that the turn
+        // moves says nothing of it: it is judged from the moment that the turn has ended. A turn that only
+        // the controller's word reports may be a stray, and hides nothing.
+        if (owed.stop.command != Command::StopOrder &&
+            ((state.bridge.turn && state.bridge.turnOrdered) || state.bridge.move)) {
+            owed.heldByTurn = true;
+            owed.sentAt = now;
+            owed.speedAfter.reset();
+            continue;
+        }
         if (owed.gaveUp || !lost(state, owed, now)) {
             continue;
         }
         if (owed.resends == mostStopResends) {
             owed.gaveUp = true;
-            // A jog's stop leaves a turn or move running: a bridge that moves on then says nothing of it.
-            const bool turning = state.bridge.turn || state.bridge.move;
-            due.gaveUp |= !(owed.stop.command != Command::StopOrder && turning);
+            due.gaveUp = true;
             continue;
         }
         ++owed.resends;
@@ -629,6 +646,7 @@ void noteLineLost(ProgramState& state) {
     bridge.jogAnswersAwaited.clear();
     bridge.jogReported = false;
     bridge.turn = false;
+    bridge.turnOrdered = false;
     bridge.move = false;
     bridge.moveHalted = false;
     bridge.moveStartAwaited = false;

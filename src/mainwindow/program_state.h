@@ -60,6 +60,9 @@ struct OwedStop {
     // they have ended. Overtaken: one of them left, and the stop goes again once they have ended.
     std::vector<MotionKind> heldBy;
     bool overtaken = false;
+    // A jog's stop during a turn or move of the program: the bridge that moves says nothing of the stop, so
+    // it is judged once that has ended, and the position is asked until the bridge is seen standing.
+    bool heldByTurn = false;
 };
 
 // A turn or move that the program said never set off: it may do so yet, as late as the longest delays that
@@ -93,6 +96,7 @@ struct BridgeMotion {
     bool keyJogDelivered = false;
     // A turn to an exit: from its order, or the controller's word that it turns, to its word that it stopped.
     bool turn = false;
+    bool turnOrdered = false;           // the turn that runs is one that the program ordered
     std::optional<Position> turnTarget; // where the table puts the exit that the program turns to
     std::optional<Datagram> turnOrder;  // the last turn order, for the step that gave it
     // The program's own move between the two sides of an exit being taught: from its order to the
