@@ -9,8 +9,11 @@
 namespace vek {
 namespace {
 
-// The answers kept: enough for the window of a standing bridge and the speed.
+// The answers kept: enough for the window of a standing bridge and the speed. At 19200 baud a position
+// answer takes 3.6 ms, so the line carries fewer than 340 in a standing window; the most kept leave room
+// for a burst that waited in the port, and only a flood beyond them loses its oldest answers.
 constexpr std::chrono::seconds readingsKept{3};
+constexpr std::ptrdiff_t mostReadingsKept = 1024;
 // The turn or move that was sent or reported has had the controller's delays to set off, and more.
 bool startWaitedFor(const ProgramState& state, std::chrono::microseconds now) {
     const std::chrono::milliseconds patience = std::max(longestStart(state), state.bridge.startPatience);
@@ -38,26 +41,80 @@ int offsetFrom(Position newest, Position position) {
     return (position - newest + fullTurn + halfTurn) % fullTurn - halfTurn;
 }
 
-// The spread of the answers back to the first that meets `enough`, or nothing when none does.
-template <typename Enough>
-std::optional<int> spreadBackTo(const std::deque<Reading>& readings, Enough enough) {
-    if (readings.empty()) {
-        return std::nullopt;
+const Reading& numbered(const Readings& readings, std::int64_t number) {
+    return readings.kept[static_cast<std::size_t>(number - readings.firstNumber)];
+}
+
+std::int64_t endNumber(const Readings& readings) {
+    return readings.firstNumber + std::ssize(readings.kept);
+}
+
+// The newest answer kept that came at least `span` before the newest, or nothing. Time only goes on, so it
+// is never older than the one found for the answer before, `since`.
+std::optional<std::int64_t> newestBefore(const Readings& readings, std::optional<std::int64_t> since,
+                                         std::chrono::microseconds span) {
+    const auto latest = readings.kept.back().at - span;
+    std::int64_t number = since && *since >= readings.firstNumber ? *since : readings.firstNumber - 1;
+    while (number + 1 < endNumber(readings) && numbered(readings, number + 1).at <= latest) {
+        ++number;
     }
-    const Reading& newest = readings.back();
-    int lowest = 0;
-    int highest = 0;
-    int count = 0;
-    for (auto index = std::ssize(readings) - 1; index >= 0; --index) {
-        const Reading& reading = readings[index];
-        const int offset = offsetFrom(newest.position, reading.position);
-        lowest = std::min(lowest, offset);
-        highest = std::max(highest, offset);
-        if (enough(++count, newest.at - reading.at)) {
-            return highest - lowest;
+    return number >= readings.firstNumber ? std::optional(number) : std::nullopt;
+}
+
+void dropOldest(Readings& readings) {
+    readings.kept.pop_front();
+    ++readings.firstNumber;
+    for (std::deque<std::int64_t>* extreme : {&readings.highs, &readings.lows}) {
+        if (extreme->front() < readings.firstNumber) {
+            extreme->pop_front();
         }
     }
-    return std::nullopt;
+}
+
+// Where the standing window of the newest answer starts: the later of the window start and the sixth
+// answer back. Nothing until both are kept.
+std::optional<std::int64_t> standingFrom(const Readings& readings) {
+    if (!readings.windowStart || std::ssize(readings.kept) < standingAnswers) {
+        return std::nullopt;
+    }
+    return std::min(*readings.windowStart, endNumber(readings) - standingAnswers);
+}
+
+void addReading(Readings& readings, Position position, std::chrono::microseconds now) {
+    const std::int64_t track =
+        readings.kept.empty()
+            ? position
+            : readings.kept.back().track + offsetFrom(readings.kept.back().position, position);
+    const std::int64_t number = endNumber(readings);
+    readings.kept.push_back({.position = position, .at = now, .track = track});
+    while (!readings.highs.empty() && numbered(readings, readings.highs.back()).track <= track) {
+        readings.highs.pop_back();
+    }
+    readings.highs.push_back(number);
+    while (!readings.lows.empty() && numbered(readings, readings.lows.back()).track >= track) {
+        readings.lows.pop_back();
+    }
+    readings.lows.push_back(number);
+    while (now - readings.kept.front().at > readingsKept || std::ssize(readings.kept) > mostReadingsKept) {
+        dropOldest(readings);
+    }
+    readings.windowStart = newestBefore(readings, readings.windowStart, standingWindow);
+    readings.speedFrom = newestBefore(readings, readings.speedFrom, speedSpan);
+    // The windows of later answers start no earlier, so what lies before this one is read no more.
+    if (const std::optional<std::int64_t> from = standingFrom(readings)) {
+        while (readings.firstNumber < *from) {
+            dropOldest(readings);
+        }
+    }
+}
+
+// How far the answers from this one to the newest spread. Only the few answers between the oldest kept and
+// `from` are passed over.
+std::int64_t spreadFrom(const Readings& readings, std::int64_t from) {
+    const auto since = [&](std::int64_t number) { return number >= from; };
+    const std::int64_t highest = *std::ranges::find_if(readings.highs, since);
+    const std::int64_t lowest = *std::ranges::find_if(readings.lows, since);
+    return numbered(readings, highest).track - numbered(readings, lowest).track;
 }
 
 bool isKeyJogStart(const Datagram& datagram) {
@@ -177,6 +234,7 @@ void noteJogAnswer(ProgramState& state, const Payload& data, Ended& ended, std::
 // Whatever turn or move runs by the record is over, without the controller's word.
 void turnAndMoveOver(BridgeMotion& bridge, Ended& ended) {
     ended.turn = std::exchange(bridge.turn, false) || ended.turn;
+    bridge.turnOrdered = false;
     ended.move = std::exchange(bridge.move, false);
     bridge.moveHalted = false;
 }
@@ -209,6 +267,7 @@ void noteTurnStatus(ProgramState& state, const Payload& data, Ended& ended, std:
     } else if (status == TurntableStatus::Stopped || status == TurntableStatus::EmergencyStop) {
         // A turn that ends at its exit has come to rest there; one that an emergency stop ended may coast.
         const bool turned = std::exchange(bridge.turn, false);
+        bridge.turnOrdered = false;
         ended.turn = turned && status == TurntableStatus::EmergencyStop;
         jogsStopped(bridge, state, ended);
     }
@@ -269,7 +328,8 @@ bool moveHoldsBridge(const ProgramState& state) {
 }
 
 bool pollingWanted(const ProgramState& state) {
-    return motionRuns(state) || state.bridge.settling || state.bridge.givenUp;
+    return motionRuns(state) || state.bridge.settling || state.bridge.givenUp ||
+           std::ranges::any_of(state.bridge.owedStops, &OwedStop::heldByTurn);
 }
 
 bool onlySettling(const ProgramState& state) {
@@ -302,6 +362,7 @@ bool noteOrderQueued(ProgramState& state, const Datagram& datagram) {
         bridge.keyJogEnded = false;
     } else if (datagram.command == Command::TurnOrder) {
         bridge.turn = true;
+        bridge.turnOrdered = true;
         bridge.turnOrder = datagram;
         const std::optional<int> exit = datagram.data.byte(2);
         bridge.turnTarget.reset();
@@ -334,6 +395,7 @@ void noteOrdersDropped(ProgramState& state, const std::vector<Datagram>& dropped
             bridge.jogEnded = false;
         } else if (datagram.command == Command::TurnOrder) {
             bridge.turn = false;
+            bridge.turnOrdered = false;
             bridge.turnTarget.reset();
             followToRest(state);
         } else if (datagram.command == Command::TurnToPosition) {
@@ -372,7 +434,7 @@ void noteOrderDelivered(ProgramState& state, const Datagram& datagram, std::chro
     }
     // Only what the bridge does from here on can show it standing, and it answers to this order only.
     if (startsMotion(datagram)) {
-        bridge.readings.clear();
+        bridge.readings = {};
         bridge.seenMoving = false;
         bridge.givenUp.reset();
     }
@@ -403,10 +465,7 @@ Ended noteBridgeAt(ProgramState& state, Position position, std::chrono::microsec
     BridgeMotion& bridge = state.bridge;
     Ended ended;
     bridge.pollsUnanswered = 0;
-    bridge.readings.push_back({.position = position, .at = now});
-    while (now - bridge.readings.front().at > readingsKept) {
-        bridge.readings.pop_front();
-    }
+    addReading(bridge.readings, position, now);
     const bool stands = readingsStand(bridge);
     const bool moves = readingsMove(bridge);
     bridge.seenMoving |= moves;
@@ -442,6 +501,7 @@ Ended noteBridgeAt(ProgramState& state, Position position, std::chrono::microsec
     const bool atTarget = bridge.turnTarget && distanceBetween(*bridge.turnTarget, position) <= nearTarget;
     if (bridge.turn && atTarget && stands) {
         bridge.turn = false;
+        bridge.turnOrdered = false;
         ended.turn = true;
     }
     // A move that stands where it was sent has ended there, as a turn at its exit does.
@@ -465,35 +525,28 @@ bool withinStandingSpread(int spread) {
     return std::min(spread, fullTurn - spread) <= standingSpread;
 }
 
+// Answers within the spread of one another lie the shorter way round from each other, so their track
+// spreads just as far; any that don't spread it further.
 bool readingsStand(const BridgeMotion& bridge) {
-    const std::optional<int> spread =
-        spreadBackTo(bridge.readings, [](int count, std::chrono::microseconds span) {
-            return count >= standingAnswers && span >= standingWindow;
-        });
-    return spread && withinStandingSpread(*spread);
+    const std::optional<std::int64_t> from = standingFrom(bridge.readings);
+    return from && spreadFrom(bridge.readings, *from) <= standingSpread;
 }
 
 bool readingsMove(const BridgeMotion& bridge) {
-    const std::optional<int> spread =
-        spreadBackTo(bridge.readings, [&](int count, std::chrono::microseconds span) {
-            return count == std::ssize(bridge.readings) || span >= standingWindow;
-        });
-    return spread && *spread > standingSpread;
+    const Readings& readings = bridge.readings;
+    return !readings.kept.empty() &&
+           spreadFrom(readings, readings.windowStart.value_or(readings.firstNumber)) > standingSpread;
 }
 
 std::optional<double> bridgeSpeed(const BridgeMotion& bridge) {
-    if (bridge.readings.empty()) {
+    const Readings& readings = bridge.readings;
+    if (!readings.speedFrom) {
         return std::nullopt;
     }
-    const Reading& newest = bridge.readings.back();
-    const auto earlier =
-        std::find_if(bridge.readings.rbegin(), bridge.readings.rend(),
-                     [&](const Reading& reading) { return newest.at - reading.at >= speedSpan; });
-    if (earlier == bridge.readings.rend()) {
-        return std::nullopt;
-    }
-    const int covered = std::abs(offsetFrom(newest.position, earlier->position));
-    const double seconds = std::chrono::duration<double>(newest.at - earlier->at).count();
+    const Reading& newest = readings.kept.back();
+    const Reading& earlier = numbered(readings, *readings.speedFrom);
+    const int covered = std::abs(offsetFrom(newest.position, earlier.position));
+    const double seconds = std::chrono::duration<double>(newest.at - earlier.at).count();
     return std::max(0, covered - readingNoise) / seconds;
 }
 
@@ -514,6 +567,9 @@ bool notePoll(ProgramState& state, std::chrono::microseconds now) {
         turnAndMoveOver(bridge, ended);
         bridge.settling.reset();
         bridge.givenUp.reset();
+        for (OwedStop& owed : bridge.owedStops) {
+            owed.heldByTurn = false;
+        }
         // A stop whose arrival a mute line couldn't show stays owed: it goes again before a disconnect or
         // a close, on the next connection, or once positions show the bridge not slowing.
         bridge.pollsUnanswered = 0;
@@ -541,7 +597,7 @@ namespace {
 // The bridge doesn't slow as a stop that arrived would have it: a second after the stop left it moves no
 // slower than just after, or it still moves after the longest braking.
 bool lost(const ProgramState& state, const OwedStop& owed, std::chrono::microseconds now) {
-    const std::deque<Reading>& readings = state.bridge.readings;
+    const std::deque<Reading>& readings = state.bridge.readings.kept;
     if (!owed.sentAt || !owed.speedAfter || readings.empty() || now - *owed.sentAt < stopPatience) {
         return false;
     }
@@ -582,14 +638,22 @@ StopsDue takeStopsDue(ProgramState& state, std::chrono::microseconds now) {
             }
             continue;
         }
+        // A jog's stop leaves a turn or move that the program ordered running, so a bridge that the turn
+        // moves says nothing of it: it is judged from the moment that the turn has ended. A turn that only
+        // the controller's word reports may be a stray, and hides nothing.
+        if (owed.stop.command != Command::StopOrder &&
+            ((state.bridge.turn && state.bridge.turnOrdered) || state.bridge.move)) {
+            owed.heldByTurn = true;
+            owed.sentAt = now;
+            owed.speedAfter.reset();
+            continue;
+        }
         if (owed.gaveUp || !lost(state, owed, now)) {
             continue;
         }
         if (owed.resends == mostStopResends) {
             owed.gaveUp = true;
-            // A jog's stop leaves a turn or move running: a bridge that moves on then says nothing of it.
-            const bool turning = state.bridge.turn || state.bridge.move;
-            due.gaveUp |= !(owed.stop.command != Command::StopOrder && turning);
+            due.gaveUp = true;
             continue;
         }
         ++owed.resends;
@@ -629,11 +693,12 @@ void noteLineLost(ProgramState& state) {
     bridge.jogAnswersAwaited.clear();
     bridge.jogReported = false;
     bridge.turn = false;
+    bridge.turnOrdered = false;
     bridge.move = false;
     bridge.moveHalted = false;
     bridge.moveStartAwaited = false;
     bridge.settling.reset();
-    bridge.readings.clear();
+    bridge.readings = {};
     bridge.givenUp.reset();
     bridge.pollsUnanswered = 0;
     // An order that never left started nothing, so nothing needs its stop.

@@ -37,10 +37,27 @@ struct SampleSpread {
 // following.
 struct Settling {};
 
-// One position answer, and when it came.
+// One position answer, and when it came. `track` counts on across the wrap, each answer the shorter way
+// round from the one before, so that how far a run of answers spreads is a plain difference.
 struct Reading {
     Position position = 0;
     std::chrono::microseconds at{};
+    std::int64_t track = 0;
+};
+
+// The position answers since the last jog, turn or move left, from the oldest that the judgement of the
+// newest reads. Each answer takes the next number. So that an answer costs the same however fast they
+// come, the highest and lowest of the window are kept as it slides: `highs` holds, oldest first, the
+// numbers of the answers that no later one reaches or passes, so its first is the highest; `lows` the
+// same downwards.
+struct Readings {
+    std::deque<Reading> kept; // oldest first
+    std::int64_t firstNumber = 0;
+    std::deque<std::int64_t> highs;
+    std::deque<std::int64_t> lows;
+    // The newest answers that came at least the standing window and the speed span before the newest.
+    std::optional<std::int64_t> windowStart;
+    std::optional<std::int64_t> speedFrom;
 };
 
 // The motions that a stop is told apart by: a newer motion of a stop's own kind ends what that stop owed.
@@ -60,6 +77,9 @@ struct OwedStop {
     // they have ended. Overtaken: one of them left, and the stop goes again once they have ended.
     std::vector<MotionKind> heldBy;
     bool overtaken = false;
+    // A jog's stop during a turn or move of the program: the bridge that moves says nothing of the stop, so
+    // it is judged once that has ended, and the position is asked until the bridge is seen standing.
+    bool heldByTurn = false;
 };
 
 // A turn or move that the program said never set off: it may do so yet, as late as the longest delays that
@@ -93,6 +113,7 @@ struct BridgeMotion {
     bool keyJogDelivered = false;
     // A turn to an exit: from its order, or the controller's word that it turns, to its word that it stopped.
     bool turn = false;
+    bool turnOrdered = false;           // the turn that runs is one that the program ordered
     std::optional<Position> turnTarget; // where the table puts the exit that the program turns to
     std::optional<Datagram> turnOrder;  // the last turn order, for the step that gave it
     // The program's own move between the two sides of an exit being taught: from its order to the
@@ -107,8 +128,7 @@ struct BridgeMotion {
     std::chrono::milliseconds startPatience{};
     // After a stop the bridge may still coast: its position is asked until the positions show it standing.
     std::optional<Settling> settling;
-    // The position answers since the last jog, turn or move left, the last few seconds of them.
-    std::deque<Reading> readings;
+    Readings readings;
     bool seenMoving = false; // since the last jog, turn or move left
     std::optional<GivenUpMotion> givenUp;
     int pollsUnanswered = 0;         // polls since the last position answer

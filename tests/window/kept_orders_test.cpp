@@ -544,6 +544,28 @@ TEST_F(KeptOrders, ANewerMotionOfAnotherKindHoldsALostStopBack) {
     }
 }
 
+// A jog's stop can't be judged by a bridge that a turn moves: it is neither sent again nor given up on while
+// the turn runs, and the bridge that stands at the turn's end has it.
+TEST_F(KeptOrders, AJogsStopIsJudgedOnlyOnceATurnThatMovesTheBridgeHasEnded) {
+    connectReady();
+    key(Qt::Key_Left, true);
+    playUntil([&] { return controller.jog().has_value(); });
+    window->vekSlDoel().setValue(13);
+    click(window->vekPbStart());
+    run(300ms);
+    takeSent();
+    key(Qt::Key_Left, false);
+    playUntil([&] { return controller.turns(); });
+    playUntil([&] { return !controller.turns() && state().bridge.owedStops.empty(); });
+    const std::string frames = describeFrames(takeSent());
+    EXPECT_EQ(std::ranges::count(words(frames), "30[0,0]"), 1) << frames;
+    EXPECT_FALSE(dismissMessages().contains("De VEk stopt de brug niet: ze draait nog."));
+    EXPECT_EQ(controller.bridge.position(), controller.memory.exits[13].position)
+        << "the turn ran to its exit";
+    run(1s);
+    EXPECT_EQ(window->TimerBrug().mode(), Timer::Mode::Off) << "the polling ends";
+}
+
 // A resend never stops what the user started after the stop.
 TEST_F(KeptOrders, ANewerJogEndsTheResendsOfAStop) {
     connectReady();
