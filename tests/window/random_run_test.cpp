@@ -1042,7 +1042,8 @@ private:
         const bool emergency = !keyJog && rare() % 2 == 0;
         QAbstractButton& stopButton =
             emergency ? static_cast<QAbstractButton&>(window->vekPbNoodstop()) : window->VekPushBInstelStop();
-        if (keyJog ? keysHeld.empty() : !usable(stopButton)) {
+        // A disconnect under way has sent what it owes already, before the line began to lose it.
+        if ((keyJog ? keysHeld.empty() : !usable(stopButton)) || state().disconnecting) {
             return;
         }
         remember("(each send of the stop lost)");
