@@ -110,7 +110,8 @@ void takeChangedSide(WinHoofd& window, Position mean, bool standing) {
     if (state.wijzigenAfritZijde == ChangeSide::Green) {
         state.wijzigAfritNieuwGroen = mean;
         window.tfWijzigAfritNieuwGroen().showText(numberText(mean));
-        state.changeTurn = Datagram{Command::TurnOrder, {Direction::Right, redSideOf(state.wijzigenAfritNummer)}};
+        state.changeTurn =
+            Datagram{Command::TurnOrder, {Direction::Right, redSideOf(state.wijzigenAfritNummer)}};
         window.sendOrder(*state.changeTurn, Procedure::ChangeOne);
         state.wijzigenAfritZijde = ChangeSide::Red;
         state.adjustingSide = true;

@@ -725,7 +725,8 @@ TEST_F(KeptOrders, ASavePressedAsAGivenUpTurnSetsOffLateLeavesTheNextStep) {
         {"the change's turn to its exit",
          [&] {
              // Inside the exit's range, so that its green save is offered before the turn.
-             controller.bridge = sim::Bridge(static_cast<Position>(controller.memory.exits[3].position + 150));
+             controller.bridge =
+                 sim::Bridge(static_cast<Position>(controller.memory.exits[3].position + 150));
              chooseExit3();
          },
          [&] { click(window->PbAfritWijzigStart()); }, &Controls::PbAfritWijzigBewarenGroen,
@@ -748,7 +749,8 @@ TEST_F(KeptOrders, ASavePressedAsAGivenUpTurnSetsOffLateLeavesTheNextStep) {
     // Before the set-off by so much that the measurement ends as the bridge leaves, or is cut off by it.
     for (const Milliseconds lead : {1500ms, 700ms, 200ms}) {
         for (const auto& [what, upTo, order, pressed, next] : cases) {
-            SCOPED_TRACE(testing::Message() << what << ", pressed " << lead.count() << " ms before it sets off");
+            SCOPED_TRACE(testing::Message()
+                         << what << ", pressed " << lead.count() << " ms before it sets off");
             openWindow(services());
             controller = {};
             connectReady();
@@ -763,7 +765,8 @@ TEST_F(KeptOrders, ASavePressedAsAGivenUpTurnSetsOffLateLeavesTheNextStep) {
             ASSERT_TRUE(save.isEnabled()) << "the step offered again";
             click(save);
             playUntil([&] { return controller.bridge.moving(); });
-            playUntil([&] { return ((*window).*next)().isEnabled(); });
+            BevelButton& nextSave = ((*window).*next)();
+            playUntil([&] { return nextSave.isEnabled(); });
             EXPECT_FALSE(controller.bridge.moving());
             const Position at = controller.bridge.position();
             EXPECT_NEAR(leadingNumber(window->tfBrugStandWo().text()), at, 3);

@@ -229,7 +229,8 @@ protected:
         if (below(3) == 0 && delays < 20) {
             controller.setsOffAfter = 1s * (delays + 6 + below(24 - delays));
             // A little off its exit, so that a change of that exit offers its green save before the turn.
-            controller.bridge = sim::Bridge(static_cast<Position>(controller.bridge.position() + 20 + below(200)));
+            controller.bridge =
+                sim::Bridge(static_cast<Position>(controller.bridge.position() + 20 + below(200)));
         }
         remember("(controller " + describe({Command::MotorSettings, controller.memory.motorSettings}) + " " +
                  describe({Command::DelaySettings, controller.memory.delaySettings}) + ", noise " +
@@ -288,7 +289,8 @@ protected:
         }
         controllerAttached = false;
         pass(4s);
-        EXPECT_FALSE(watch.buttonJogRuns || watch.keyJogRuns) << "a released jog never got its stop" << history();
+        EXPECT_FALSE(watch.buttonJogRuns || watch.keyJogRuns)
+            << "a released jog never got its stop" << history();
     }
 
     Watch watch;
@@ -582,7 +584,8 @@ private:
         // A new connection doesn't follow a turn that the end of the last one cut off, so a change whose
         // turn was cut off may show the bridge where it was then: its user jogs, or cancels.
         // So may a late controller's turn that sets off after the connection that gave it up on has ended.
-        const bool turnPending = controller.turns() || (controller.waitsToSetOff() && controller.setsOffAfter);
+        const bool turnPending =
+            controller.turns() || (controller.waitsToSetOff() && controller.setsOffAfter);
         turnCutOff = state().wijzigenAfritFlag && (turnCutOff || (turnPending && !state().KWPopen));
         owe(stepOwed, turnClaimed() || turnCutOff ? nullptr : stepButton(), longestStall);
     }
@@ -603,8 +606,9 @@ private:
         if (turnGivenUp && !std::exchange(turnGivenUpBefore, turnGivenUp)) {
             EXPECT_FALSE(controller.waitsToSetOff() && !controller.setsOffAfter)
                 << "a turn is said never made while the controller waits out its delays" << history();
-            offeredAgain = OfferedAgain{
-                .order = lastMotionFrame, .halfTurn = lastMotionHalfTurn, .from = controller.bridge.position()};
+            offeredAgain = OfferedAgain{.order = lastMotionFrame,
+                                        .halfTurn = lastMotionHalfTurn,
+                                        .from = controller.bridge.position()};
         }
         turnGivenUpBefore = turnGivenUp;
     }
@@ -871,8 +875,7 @@ private:
     bool storable(const QAbstractButton& save) {
         const bool teach = &save == &window->PbAfritBewarenGroen() || &save == &window->PbAfritBewarenRood();
         return connected() && bridgeRests() && !controller.waitsToSetOff() && held == nullptr &&
-               keysHeld.empty() &&
-               (teach || standsInside(changedSide(), state().adjustedNeighbours));
+               keysHeld.empty() && (teach || standsInside(changedSide(), state().adjustedNeighbours));
     }
 
     // The user waits for what the save leads to. A storable one is stored; if a fault struck an answer
@@ -1327,8 +1330,8 @@ private:
     // The exit nearest the bridge: one whose green side may be saved before the bridge has turned there.
     void chooseExitNearBridge(PopupMenu& menu) {
         const auto away = [&](const QString& row) {
-            const int right =
-                sim::distanceRight(controller.bridge.position(), controller.memory.exits[row.toInt()].position);
+            const int right = sim::distanceRight(controller.bridge.position(),
+                                                 controller.memory.exits[row.toInt()].position);
             return std::min(right, fullTurn - right);
         };
         const QStringList rows = menu.rows();
@@ -1338,7 +1341,8 @@ private:
     // Until the program says that the turn or move never set off, and then until it has set off late and
     // come to rest; or until it ends.
     void waitForLateTurn() {
-        for (Milliseconds waited{}; !offeredAgain && waited < longestWait && connected(); waited += waitStep) {
+        for (Milliseconds waited{}; !offeredAgain && waited < longestWait && connected();
+             waited += waitStep) {
             pass(waitStep);
             if (turnClaimedAt && !turnClaimed() && bridgeRests()) {
                 return;
@@ -1481,7 +1485,8 @@ private:
         }
         stoppedAt.reset();
         // A jog's stop leaves a turn running; an emergency stop stops that too.
-        if (const auto jog = controller.jog(); jog || (stoppedAll && controller.bridge.moving() && !deafToStop)) {
+        if (const auto jog = controller.jog();
+            jog || (stoppedAll && controller.bridge.moving() && !deafToStop)) {
             ADD_FAILURE() << "the bridge still moves " << longestStop.count() << " ms after a stop"
                           << (jog ? " at " + describe(*jog) : std::string()) << history();
         }
@@ -1561,10 +1566,10 @@ private:
     // The step that a turn or move never made offered again, and whether the bridge set off late since.
     struct OfferedAgain {
         std::string order;
-        bool halfTurn = false; // of a teach run, not its move to the next exit
-        int from = 0;          // where the bridge stood then
+        bool halfTurn = false;    // of a teach run, not its move to the next exit
+        int from = 0;             // where the bridge stood then
         bool carriedAway = false; // beyond the noise of a standing bridge's readings
-        bool waitedOut = false; // the user waited for it to set off late
+        bool waitedOut = false;   // the user waited for it to set off late
     };
     std::optional<OfferedAgain> offeredAgain;
     std::string lastMotionFrame;
