@@ -778,6 +778,35 @@ TEST_F(KeptOrders, ASavePressedAsAGivenUpTurnSetsOffLateLeavesTheNextStep) {
     }
 }
 
+// A turn of the operating panel that never sets off while a change waits for its exit to be chosen is
+// none of the change's: it offers no save of a side that the change has not yet turned to.
+TEST_F(KeptOrders, APanelTurnGivenUpLeavesAChangeAsItWas) {
+    connectReady();
+    click(window->pbStartWijzigen());
+    controller.line.loseRequest(Command::TurnOrder);
+    // The red side of the exit that the change holds from the start.
+    window->vekSlDoel().setValue(redSideOf(state().wijzigenAfritNummer));
+    click(window->vekPbStart());
+    playUntil([&] { return QApplication::activeModalWidget() != nullptr; });
+    EXPECT_EQ(dismissMessages(), QStringList{"De VEk heeft de brug niet gedraaid."});
+    run(2s);
+    EXPECT_FALSE(state().adjustingSide);
+    EXPECT_FALSE(window->PbAfritWijzigBewarenGroen().isEnabled());
+    EXPECT_TRUE(window->PopMenuWijzigen().isEnabled()) << "the exit is still to be chosen";
+}
+
+// A line that answers no poll for seconds while the change's turn runs ends the polling; once it answers
+// again, the position is asked until it comes, and the green save is offered where the turn ended.
+TEST_F(KeptOrders, AChangeAsksItsPositionAgainAfterAMutePolling) {
+    connectReady();
+    chooseExit3();
+    controller.line.inject(sim::Fault::Lose, Command::Position, 40);
+    click(window->PbAfritWijzigStart());
+    playUntil([&] { return window->TimerBrug().mode() == Timer::Mode::Off; });
+    dismissMessages();
+    playUntil([&] { return window->PbAfritWijzigBewarenGroen().isEnabled(); });
+}
+
 // The delays that the last connection's controller reported say nothing of the next one's: until it has
 // reported its own, a turn that never sets off is given the wait for the longest delays.
 TEST_F(KeptOrders, ATurnIsGivenTheDelaysOfTheControllerOnTheLine) {
