@@ -50,6 +50,13 @@ protected:
         playUntil([&] { return window->pbStartWijzigen().isEnabled(); });
     }
 
+    // A window and a controller as new, for the next row of a table, connected and ready.
+    void anewConnectedReady() {
+        openWindow(services());
+        controller = {};
+        connectReady();
+    }
+
     // Up to the blue Start of a change of exit 3, which is not pressed.
     void chooseExit3() {
         click(window->pbStartWijzigen());
@@ -149,9 +156,7 @@ TEST_F(KeptOrders, NothingOrderedBeforeAStopMovesTheBridge) {
     };
     for (const auto& [what, order, stop, wayOn] : cases) {
         SCOPED_TRACE(what);
-        openWindow(services());
-        controller = {};
-        connectReady();
+        anewConnectedReady();
         order();
         takeSent();
         stop();
@@ -301,9 +306,7 @@ TEST_F(KeptOrders, AStopThatTheLineLostGoesAgain) {
             if (lost > 1 && !runsOn) {
                 continue;
             }
-            openWindow(services());
-            controller = {};
-            connectReady();
+            anewConnectedReady();
             startMoving();
             controller.line.loseRequest(stop, lost);
             takeSent();
@@ -371,9 +374,7 @@ TEST_F(KeptOrders, AStopGivenUpOnIsOwedUntilTheBridgeStands) {
     for (const auto& [stopWhat, stop, press] : stops) {
         for (const auto& [endWhat, end, sends] : ends) {
             SCOPED_TRACE(testing::Message() << stopWhat << ", then " << endWhat);
-            openWindow(services());
-            controller = {};
-            connectReady();
+            anewConnectedReady();
             jogFast();
             controller.line.loseRequest(stop, mostStopResends + 1);
             press();
@@ -453,9 +454,7 @@ TEST_F(KeptOrders, AStopThatTheLineEndedBeforeItLeftGoesOnTheNextConnection) {
         }
     }
     // The second press of an emergency stop while one is in force is the user's, on its connection.
-    openWindow(services());
-    controller = {};
-    connectReady();
+    anewConnectedReady();
     controller.line.send({Command::TurnStatus, {TurntableStatus::EmergencyStop, 1}});
     run(100ms);
     takeSent();
@@ -488,9 +487,7 @@ TEST_F(KeptOrders, AStopIsEndedByNoWordOfTheControllersWhileTheBridgeMoves) {
     };
     for (const auto& [what, stop, press, word] : cases) {
         SCOPED_TRACE(what);
-        openWindow(services());
-        controller = {};
-        connectReady();
+        anewConnectedReady();
         jogFast();
         controller.line.loseRequest(stop);
         takeSent();
@@ -526,9 +523,7 @@ TEST_F(KeptOrders, ANewerMotionOfAnotherKindHoldsALostStopBack) {
     };
     for (const auto& [what, stop, startMoving, press, other, otherStop, otherStopFrame] : cases) {
         SCOPED_TRACE(what);
-        openWindow(services());
-        controller = {};
-        connectReady();
+        anewConnectedReady();
         startMoving();
         controller.line.loseRequest(stop);
         takeSent();
@@ -617,9 +612,7 @@ TEST_F(KeptOrders, ATurnThatNeverSetsOffIsSaidAndItsSaveOfferedAgain) {
     constexpr Milliseconds delays = 3s + 5s;
     for (const auto& [what, upTo, ignored, save, next] : cases) {
         SCOPED_TRACE(what);
-        openWindow(services());
-        controller = {};
-        connectReady();
+        anewConnectedReady();
         upTo();
         const Position standing = controller.bridge.position();
         controller.line.loseRequest(ignored);
@@ -682,9 +675,7 @@ TEST_F(KeptOrders, AGivenUpTurnThatSetsOffLateLeadsToTheNextStep) {
     };
     for (const auto& [what, upTo, order, again, next] : cases) {
         SCOPED_TRACE(what);
-        openWindow(services());
-        controller = {};
-        connectReady();
+        anewConnectedReady();
         upTo();
         // Later than the 3 s of delays that it reported and the margin, within the longest delays.
         controller.setsOffAfter = 12s;
@@ -751,9 +742,7 @@ TEST_F(KeptOrders, ASavePressedAsAGivenUpTurnSetsOffLateLeavesTheNextStep) {
         for (const auto& [what, upTo, order, pressed, next] : cases) {
             SCOPED_TRACE(testing::Message()
                          << what << ", pressed " << lead.count() << " ms before it sets off");
-            openWindow(services());
-            controller = {};
-            connectReady();
+            anewConnectedReady();
             upTo();
             controller.setsOffAfter = setsOffAfter;
             order();
