@@ -57,6 +57,21 @@ protected:
         connectReady();
     }
 
+    // On a new connection, up to a step whose order the controller sets off this long after it left, later
+    // than the wait that the program gives it: the program says that it never turned.
+    void orderGivenUpOn(const std::function<void()>& upTo, const std::function<void()>& order,
+                        Milliseconds setsOffAfter) {
+        anewConnectedReady();
+        upTo();
+        controller.setsOffAfter = setsOffAfter;
+        order();
+        for (Milliseconds waited{}; waited < 15s && QApplication::activeModalWidget() == nullptr;
+             waited += 100ms) {
+            run(100ms);
+        }
+        EXPECT_EQ(dismissMessages(), QStringList{"De VEk heeft de brug niet gedraaid."});
+    }
+
     // Up to the blue Start of a change of exit 3, which is not pressed.
     void chooseExit3() {
         click(window->pbStartWijzigen());
@@ -675,16 +690,8 @@ TEST_F(KeptOrders, AGivenUpTurnThatSetsOffLateLeadsToTheNextStep) {
     };
     for (const auto& [what, upTo, order, again, next] : cases) {
         SCOPED_TRACE(what);
-        anewConnectedReady();
-        upTo();
         // Later than the 3 s of delays that it reported and the margin, within the longest delays.
-        controller.setsOffAfter = 12s;
-        order();
-        Milliseconds waited{};
-        for (; waited < 15s && QApplication::activeModalWidget() == nullptr; waited += 100ms) {
-            run(100ms);
-        }
-        EXPECT_EQ(dismissMessages(), QStringList{"De VEk heeft de brug niet gedraaid."});
+        orderGivenUpOn(upTo, order, 12s);
         EXPECT_THAT(framesDuring(100ms), testing::HasSubstr("8[]"));
         const Position before = controller.bridge.position();
         // The positions show a bridge that sets off within half a second.
@@ -742,12 +749,7 @@ TEST_F(KeptOrders, ASavePressedAsAGivenUpTurnSetsOffLateLeavesTheNextStep) {
         for (const auto& [what, upTo, order, pressed, next] : cases) {
             SCOPED_TRACE(testing::Message()
                          << what << ", pressed " << lead.count() << " ms before it sets off");
-            anewConnectedReady();
-            upTo();
-            controller.setsOffAfter = setsOffAfter;
-            order();
-            playUntil([&] { return QApplication::activeModalWidget() != nullptr; });
-            EXPECT_EQ(dismissMessages(), QStringList{"De VEk heeft de brug niet gedraaid."});
+            orderGivenUpOn(upTo, order, setsOffAfter);
             const Microseconds left = state().bridge.motionSince.value();
             runUntil([&] { return clock.now() >= left + setsOffAfter - lead; });
             BevelButton& save = ((*window).*pressed)();
