@@ -20,25 +20,27 @@ Datagram takeOut(ProgramState& state, int place) {
 // only connect or disconnect request, the only stop of its kind, and a write or a set-up that nothing gives
 // again are never dropped; every write and set-up of the program has its wait, so a full queue always
 // holds something else.
-std::optional<int> lossOf(const ProgramState& state, const Datagram& queued, const Datagram& newcomer) {
+enum class Loss { Question, Resent, Motion, Relay, Copy };
+
+std::optional<Loss> lossOf(const ProgramState& state, const Datagram& queued, const Datagram& newcomer) {
     const auto queue = std::span(state.outData).first(state.outBufferTeller);
     const bool keptByWait =
         std::ranges::any_of(state.waits, [&](const Wait& wait) { return wait.request == queued; });
     const Effect effect = effectOf(queued);
     if (effect == Effect::Asks) {
-        return 0;
+        return Loss::Question;
     }
     if (keptByWait && effect != Effect::Links && effect != Effect::Halts) {
-        return 1;
+        return Loss::Resent;
     }
     if (effect == Effect::Moves) {
-        return 2;
+        return Loss::Motion;
     }
     if (effect == Effect::Switches) {
-        return 3;
+        return Loss::Relay;
     }
     if (queued == newcomer || std::ranges::count(queue, queued) > 1) {
-        return 4;
+        return Loss::Copy;
     }
     return std::nullopt;
 }
@@ -46,9 +48,9 @@ std::optional<int> lossOf(const ProgramState& state, const Datagram& queued, con
 // The place in a full queue that can best be spared: the least loss, and of those the newest.
 std::optional<int> sparePlace(const ProgramState& state, const Datagram& newcomer) {
     std::optional<int> spare;
-    std::optional<int> least;
+    std::optional<Loss> least;
     for (int place = 0; place < state.outBufferTeller; ++place) {
-        const std::optional<int> loss = lossOf(state, state.outData[place], newcomer);
+        const std::optional<Loss> loss = lossOf(state, state.outData[place], newcomer);
         if (loss && (!least || *loss <= *least)) {
             spare = place;
             least = loss;
